@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Loads the Tahoma-metric fonts once, before any widget is built.
+void LoadProgramFonts();
+
+// "Tahoma" when available (installed or loaded), else "DejaVu Sans".
+QString ProgramFontFamily();
+
+// Sizes are pixels, so the layout does not move with the screen's DPI
+// (10 pt at 96 dpi = 13 px, 16 pt = 21 px).
+QFont ProgramFont(int pixelSize, bool bold = false);
+
+// The text height the layout assumes: ascent + descent from the OS/2 table's
+// usWinAscent/usWinDescent (16 px for Tahoma at 13 px), falling back to
+// QFontMetrics when the table is missing.
+int WindowsTextHeight(const QFont &font);
