@@ -36,6 +36,12 @@ struct SortInput
 };
 
 // Blocked binary insertion; equal keys are placed by the searches' own tie rule.
+// Throws GmError for an undefined kind, on a 32-bit overflow of kind 15 and (range error)
+// when the second array of kind 21/22 is shorter than the first. StringRefs entries must
+// not be null.
 OrderArray SortToOrder(int sortKind, const SortInput &input);
 OrderArray SortStringsToOrder(const std::vector<QString> &strings);
 OrderArray SortIntegersToOrder(const std::vector<int32_t> &values);
+
+// Room of one block of the insertion for n elements: max(100, trunc(1.33 * sqrt(n)) + 1).
+int32_t BlockCapacity(int32_t n);
