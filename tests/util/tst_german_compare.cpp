@@ -1,0 +1,136 @@
+#include "util/german_compare.h"
+
+#include <QCollator>
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+QString RandomText(QRandomGenerator &random, const QString &alphabet)
+{
+    QString s;
+    const int length = random.bounded(0, 6);
+    for (int k = 0; k < length; ++k)
+        s += alphabet[random.bounded(int(alphabet.size()))];
+    return s;
+}
+
+// Each pair's first string sorts first in German; some user locales say otherwise.
+const QList<std::pair<QString, QString>> &LocaleSensitivePairs()
+{
+    static const QList<std::pair<QString, QString>> pairs{
+        {u"å"_qs, "b"}, {"apfel", "Birne"}, {u"é"_qs, "f"}, {u"ø"_qs, "p"}, {"apfel", "Zebra"}, {"ch", "d"},
+        {"i", "J"}, {"Strasse", u"Straße"_qs}, {u"Ärger"_qs, "Zank"}};
+    return pairs;
+}
+
+} // namespace
+
+class TestGermanCompare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void placesUmlautsSharpSAndHyphen_data();
+    void placesUmlautsSharpSAndHyphen();
+    void withoutTriggerComparesAsGermanCollation();
+    void doesNotFollowTheDefaultLocale_data();
+    void doesNotFollowTheDefaultLocale();
+
+private:
+    QList<int> m_firstResults;
+};
+
+void TestGermanCompare::initTestCase()
+{
+    // The very first comparison runs under a foreign default locale.
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    for (const auto &[a, b] : LocaleSensitivePairs())
+        m_firstResults << GermanCompare(a, b);
+}
+
+void TestGermanCompare::placesUmlautsSharpSAndHyphen_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a before ae-umlaut") << "a" << u"ä"_qs << -1;
+    QTest::newRow("az before ae-umlaut") << "az" << u"ä"_qs << -1;
+    QTest::newRow("ae-umlaut before b") << u"ä"_qs << "b" << -1;
+    QTest::newRow("upper umlaut triggers too") << "AZ" << u"Ä"_qs << -1;
+    QTest::newRow("umlaut case ignored") << u"Ä"_qs << u"ä"_qs << 0;
+    QTest::newRow("oz before oe-umlaut") << "oz" << u"ö"_qs << -1;
+    QTest::newRow("oe-umlaut before p") << u"ö"_qs << "p" << -1;
+    QTest::newRow("uz before ue-umlaut") << "uz" << u"ü"_qs << -1;
+    QTest::newRow("ue-umlaut before v") << u"Ü"_qs << "v" << -1;
+    QTest::newRow("Strasse before Strasse with sharp s") << "Strasse" << u"Straße"_qs << -1;
+    QTest::newRow("upper SS before sharp s") << "STRASSE" << u"Straße"_qs << -1;
+    QTest::newRow("ss before sharp s") << "ss" << u"ß"_qs << -1;
+    QTest::newRow("sz before sharp s") << "sz" << u"ß"_qs << -1;
+    QTest::newRow("sharp s before t") << u"ß"_qs << "t" << -1;
+    QTest::newRow("hyphen before plus") << "a-b" << "a+b" << -1;
+    QTest::newRow("hyphen takes part") << "a-b" << "ab" << -1;
+    QTest::newRow("hyphens equal") << "a-b" << "A-B" << 0;
+    QTest::newRow("case ignored") << "ABC" << "abc" << 0;
+    QTest::newRow("alphabet ignores case") << "apfel" << "Birne" << -1;
+    QTest::newRow("empty strings equal") << "" << "" << 0;
+    QTest::newRow("empty before text") << "" << "a" << -1;
+    QTest::newRow("several blocks at once") << u"Müße-a"_qs << u"Muße-a"_qs << 1;
+}
+
+void TestGermanCompare::placesUmlautsSharpSAndHyphen()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, expected);
+    const QString copyA = a;
+    const QString copyB = b;
+    QCOMPARE(GermanCompare(a, b), expected);
+    QCOMPARE(GermanCompare(b, a), -expected);
+    QCOMPARE(a, copyA);
+    QCOMPARE(b, copyB);
+}
+
+void TestGermanCompare::withoutTriggerComparesAsGermanCollation()
+{
+    QCollator german(QLocale(QLocale::German, QLocale::Germany));
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString alphabet = u"aAbBcCsSzZoOuUéÉåø19 '+_."_qs;
+    QRandomGenerator random(4711);
+    for (int k = 0; k < 2000; ++k) {
+        const QString a = RandomText(random, alphabet);
+        const QString b = RandomText(random, alphabet);
+        QCOMPARE(GermanCompare(a, b), Sign(german.compare(a, b)));
+    }
+}
+
+void TestGermanCompare::doesNotFollowTheDefaultLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("Danish") << QLocale(QLocale::Danish, QLocale::Denmark);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void TestGermanCompare::doesNotFollowTheDefaultLocale()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    QList<int> results;
+    for (const auto &[a, b] : LocaleSensitivePairs())
+        results << GermanCompare(a, b);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(results, m_firstResults);
+    QCOMPARE(results, QList<int>(LocaleSensitivePairs().size(), -1));
+}
+
+QTEST_APPLESS_MAIN(TestGermanCompare)
+#include "tst_german_compare.moc"
