@@ -1,0 +1,32 @@
+#include "platform/image_view.h"
+
+#include "platform/error_guard.h"
+
+#include <QPainter>
+
+ImageView::ImageView(QWidget *parent, const QImage &picture)
+    : QWidget(parent)
+    , m_picture(picture)
+{
+}
+
+void ImageView::SetPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void ImageView::SizeToPicture()
+{
+    resize(m_picture.deviceIndependentSize().toSize());
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    Guarded([&] {
+        if (m_picture.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), m_picture);
+    });
+}

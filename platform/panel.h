@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/colours.h"
+
+#include <QWidget>
+
+// A plain container filled with one colour, drawn without bevel.
+class Panel : public QWidget
+{
+public:
+    explicit Panel(QWidget *parent, TColor colour = Colours::BtnFace);
+
+    void SetColour(TColor colour);
+    TColor Colour() const { return m_colour; }
+
+private:
+    TColor m_colour;
+};

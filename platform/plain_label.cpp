@@ -1,0 +1,15 @@
+#include "platform/plain_label.h"
+
+#include "platform/text_measure.h"
+
+#include <QLabel>
+
+QLabel *NewPlainLabel(QWidget *parent, const QString &caption)
+{
+    auto *label = new QLabel(parent);
+    // Texts such as "<" in a pool must never be taken for markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(DisplayText(caption));
+    return label;
+}
