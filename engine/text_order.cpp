@@ -40,6 +40,10 @@ std::array<int32_t, AnswerCount> CollectAnswerNumbers(const std::vector<bool> &c
 
 } // namespace
 
+// A fixed jumble of both cases, digits, umlauts, "ß" and punctuation. Its 200 keys are
+// pairwise distinct under GermanCompare, so no order rests on the sort's tie rule, and
+// the umlauts, "ß", "-" and "+" sit among their neighbours in the alphabet often enough
+// that the German rules, not the character codes, shape the orders.
 const QString &MixingString()
 {
     static const QString text = QStringLiteral(
