@@ -710,7 +710,6 @@ void DrawSleepyMug(QPainter &p, QPointF c)
     using namespace JobInk;
     p.save();
     const QRectF cup(c.x() - 15, c.y() - 16, 30, 32);
-    p.setPen(OutlinePen(1.2));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Ink::Outline, 5, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(cup.right() - 5, c.y() - 9, 14, 16), -90 * 16, 180 * 16);
@@ -1017,7 +1016,7 @@ void DrawRingedPlanet(QPainter &p, QPointF c)
     p.drawEllipse(QPointF(0, 0), 7, 7);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Ring, 1.6));
-    p.drawArc(QRectF(-13, -4, 26, 8), 0, -180 * 16 + 360 * 16);
+    p.drawArc(QRectF(-13, -4, 26, 8), 0, 180 * 16);
     p.restore();
 }
 
