@@ -1,5 +1,6 @@
 #include "content/category_pools.h"
 #include "platform/program_fonts.h"
+#include "util/splitter.h"
 
 #include <QFontInfo>
 #include <QTextLayout>
@@ -13,12 +14,10 @@ constexpr int TextsPerPool = 24;
 constexpr int BoxWidth = 240;
 constexpr int BoxHeight = 190;
 
-// The entry format read literally: a leading "_" before every text.
-QStringList PoolEntries(const QString &pool)
+// The texts as the program reads them: 1-based, element 0 empty.
+PieceArray PoolEntries(const QString &pool)
 {
-    QStringList entries = pool.split(u'_', Qt::KeepEmptyParts);
-    entries.removeFirst();
-    return entries;
+    return SplitText(pool, QStringLiteral("_"), false);
 }
 
 // Windows-1252 holds printable ASCII, Latin-1 from 0xA0 and these 27 characters at 0x80..0x9F.
@@ -102,28 +101,27 @@ void TestCategoryPools::poolHoldsTwentyFourTexts()
     QFETCH(int, pool);
     const QString &text = CategoryPoolTexts()[pool];
     QVERIFY(text.startsWith(u'_'));
-    const QStringList entries = PoolEntries(text);
-    QCOMPARE(entries.size(), TextsPerPool);
-    for (const QString &entry : entries)
-        QVERIFY2(!entry.isEmpty(), "empty entry: doubled or trailing separator");
+    QCOMPARE(PoolEntries(text).size(), size_t(1 + TextsPerPool));
+    // Kept empties add only the piece before the leading "_": no doubled or trailing separator.
+    QCOMPARE(SplitText(text, QStringLiteral("_"), true).size(), size_t(1 + 1 + TextsPerPool));
 }
 
 void TestCategoryPools::lastPoolEndsWithOneTextThreeTimes()
 {
-    const QStringList entries = PoolEntries(CategoryPoolTexts()[5]);
-    QCOMPARE(entries.size(), TextsPerPool);
-    QCOMPARE(entries[22], entries[21]);
-    QCOMPARE(entries[23], entries[21]);
-    QVERIFY(entries[20] != entries[21]);
+    const PieceArray entries = PoolEntries(CategoryPoolTexts()[5]);
+    QCOMPARE(entries.size(), size_t(1 + TextsPerPool));
+    QCOMPARE(entries[23], entries[22]);
+    QCOMPARE(entries[24], entries[22]);
+    QVERIFY(entries[21] != entries[22]);
 }
 
 void TestCategoryPools::addTextRows()
 {
     QTest::addColumn<QString>("text");
     for (int k = 0; k < 6; ++k) {
-        const QStringList entries = PoolEntries(CategoryPoolTexts()[k]);
-        for (int i = 0; i < entries.size(); ++i)
-            QTest::addRow("%s %d", PoolNames[k], i + 1) << entries[i];
+        const PieceArray entries = PoolEntries(CategoryPoolTexts()[k]);
+        for (size_t i = 1; i < entries.size(); ++i)
+            QTest::addRow("%s %d", PoolNames[k], int(i)) << entries[i];
     }
 }
 
