@@ -443,6 +443,9 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     for (const PlanetRecord &p : console.planets | std::views::drop(1))
         QCOMPARE(p.Counter, 0);
     console.tick = 0;
+    console.Tick();
+    for (const PlanetRecord &p : console.planets | std::views::drop(1))
+        QCOMPARE(p.StatusLabel->text(), QString());
     QCOMPARE(console.RunToEnd(), end);
     QCOMPARE(snapshot(), finished);
 }
@@ -501,17 +504,22 @@ void TestPlanetConsole::overflowAbandonsTheTick_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("failingTick");
-    QTest::newRow("answer wait end beyond 32 bits") << QStringLiteral("_Fern 1 214748364 1") << 11;
-    QTest::newRow("reception bar beyond 32 bits") << QStringLiteral("_Fern 1 1 214748364") << 21;
+    QTest::addColumn<QString>("statusLeft");
+    QTest::newRow("answer wait end beyond 32 bits")
+        << QStringLiteral("_Fern 1 214748364 1") << 11 << RequestText;
+    QTest::newRow("reception bar beyond 32 bits")
+        << QStringLiteral("_Fern 1 1 214748364") << 21 << RequestText;
 }
 
 void TestPlanetConsole::overflowAbandonsTheTick()
 {
     QFETCH(QString, table);
     QFETCH(int, failingTick);
+    QFETCH(QString, statusLeft);
     Console console(table);
     console.RunTo(failingTick - 1);
     QVERIFY_THROWS_EXCEPTION(GmError, console.Tick());
+    QCOMPARE(console.planets[1].StatusLabel->text(), statusLeft);
 }
 
 QTEST_MAIN(TestPlanetConsole)
