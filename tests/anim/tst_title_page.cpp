@@ -1,0 +1,409 @@
+#include "anim/title_page.h"
+#include "hidden/credit_text.h"
+#include "platform/program_fonts.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int Width = 770;
+constexpr int Height = 580;
+const QSize Sky(Width, Height);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Cyan = qRgb(0, 255, 255);
+const QRgb Yellow = qRgb(255, 255, 0);
+const QRgb Credit = qRgb(4, 4, 4);
+
+// Rows that the title lines may ink: from line 1's top to below line 12's descenders.
+constexpr int TitleTop = 90;
+constexpr int TitleBottom = 418 + 19 + 6;
+
+// A full list of stars that never move, never leave and stay black, parked in the
+// bottom-left corner, so that a test sees only the stars it places itself.
+StarList ParkedStars()
+{
+    StarList stars(StarCount + 1);
+    for (int i = 1; i <= StarCount; ++i) {
+        Star &s = stars[i];
+        s.X = 0;
+        s.Speed = 0;
+        s.Brightness = 0;
+        s.FromLeft = true;
+        s.Y = Height - 1;
+    }
+    return stars;
+}
+
+// A bright star whose next move brings it to px.
+Star BrightStar(bool fromLeft, int px, int y, long double speed)
+{
+    Star s;
+    s.FromLeft = fromLeft;
+    s.Speed = speed;
+    s.X = (px + 0.5L) / (1 + speed / 2000);
+    s.Y = y;
+    s.Brightness = 1;
+    return s;
+}
+
+QImage Frame(StarList &stars, QSize size = Sky)
+{
+    TitlePage page;
+    QRandomGenerator random(5);
+    QImage frame;
+    if (!page.DrawTitlePage(frame, size, stars, random))
+        qFatal("frame not drawn");
+    return frame;
+}
+
+bool IsInk(QRgb c)
+{
+    return c != Black;
+}
+
+// Ink columns and rows of a region; an empty rectangle when it holds no ink.
+QRect InkBounds(const QImage &image, const QRect &region)
+{
+    QRect bounds;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (IsInk(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+int MaxChannel(QRgb c)
+{
+    return std::max({qRed(c), qGreen(c), qBlue(c)});
+}
+
+}
+
+class TestTitlePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void pointsToPixels_data();
+    void pointsToPixels();
+    void titleLayout();
+    void firstTickPopulatesTheSky();
+    void exampleStar_data();
+    void exampleStar();
+    void streakCoversTheFullHeight_data();
+    void streakCoversTheFullHeight();
+    void shortSkyShowsOnlyTheCreditText_data();
+    void shortSkyShowsOnlyTheCreditText();
+    void emptySizeChangesNothing_data();
+    void emptySizeChangesNothing();
+    void creditTextSitsTopLeftBarelyVisible();
+    void titleLinesLieOverTheStars();
+    void titleLinesSitInTheirCells();
+};
+
+void TestTitlePage::initTestCase()
+{
+    LoadProgramFonts();
+}
+
+void TestTitlePage::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+}
+
+void TestTitlePage::pointsToPixels_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("8 pt") << 8 << 11;
+    QTest::newRow("10 pt") << 10 << 13;
+    QTest::newRow("14 pt rounds 18.67 up") << 14 << 19;
+    QTest::newRow("16 pt rounds 21.33 down") << 16 << 21;
+    QTest::newRow("24 pt") << 24 << 32;
+    QTest::newRow("28 pt") << 28 << 37;
+    QTest::newRow("negative sizes round away from zero") << -14 << -19;
+}
+
+void TestTitlePage::pointsToPixels()
+{
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    QCOMPARE(PointsToPixels(points), pixels);
+}
+
+void TestTitlePage::titleLayout()
+{
+    const int ys[] = {90, 127, 164, 201, 233, 265, 297, 329, 361, 380, 399, 418};
+    const int sizes[] = {37, 37, 37, 32, 32, 32, 32, 32, 19, 19, 19, 19};
+    const char16_t *texts[] = {u"Dein Gruselomat für die", u"nächsten Wochen.", u"",
+                               u"Alles stimmt! Garantiert!", u"Die Stärne lügen nicht!", u"", u"", u""};
+
+    const std::vector<TitleLine> lines = LayOutTitleLines(Width);
+    QCOMPARE(int(lines.size()), 13);
+    int shared = 0;
+    for (int k = 1; k <= 12; ++k) {
+        const TitleLine &line = lines[k];
+        QCOMPARE(line.Y, ys[k - 1]);
+        QCOMPARE(line.PixelSize, sizes[k - 1]);
+        if (k <= 8)
+            QCOMPARE(line.Text, QString::fromUtf16(texts[k - 1]));
+        else
+            QVERIFY(!line.Text.isEmpty());
+        const int advance = QFontMetrics(ProgramFont(line.PixelSize, true)).horizontalAdvance(line.Text);
+        if (k <= 9)
+            QCOMPARE(line.X, (Width - advance) / 2);
+        if (k == 9)
+            shared = line.X;
+        if (k >= 9)
+            QCOMPARE(line.X, shared);
+    }
+}
+
+void TestTitlePage::firstTickPopulatesTheSky()
+{
+    StarList stars;
+    const QImage frame = Frame(stars);
+    QCOMPARE(frame.size(), Sky);
+    QCOMPARE(int(stars.size()), StarCount + 1);
+    // The first population is bright at once: stars show outside the texts.
+    int starPixels = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const QRgb c = frame.pixel(x, y);
+            starPixels += (qRed(c) == 0 && qGreen(c) > 100) || (qBlue(c) == 0 && qRed(c) > 100);
+        }
+    QVERIFY2(starPixels > 250, qPrintable(QString::number(starPixels)));
+}
+
+void TestTitlePage::exampleStar_data()
+{
+    QTest::addColumn<bool>("fromLeft");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("from the left: cyan at px") << true << 100 << Cyan;
+    QTest::newRow("from the right: yellow at W - 1 - px") << false << 669 << Yellow;
+}
+
+void TestTitlePage::exampleStar()
+{
+    QFETCH(bool, fromLeft);
+    QFETCH(int, column);
+    QFETCH(QRgb, colour);
+
+    StarList stars = ParkedStars();
+    stars[1] = BrightStar(fromLeft, 100, 50, 5.5L);
+    const QImage frame = Frame(stars);
+
+    QCOMPARE(frame.pixel(column, 50), colour);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (dx != 0 || dy != 0)
+                QCOMPARE(frame.pixel(column + dx, 50 + dy), Black);
+}
+
+void TestTitlePage::streakCoversTheFullHeight_data()
+{
+    QTest::addColumn<bool>("fromLeft");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QRgb>("colour");
+
+    // Left and right of every text line, so the whole column shows.
+    QTest::newRow("thin cyan streak") << true << 20 << 1.0 << 20 << 1 << Cyan;
+    QTest::newRow("thin yellow streak") << false << 20 << 1.0 << 749 << 1 << Yellow;
+    // trunc(700 / 385 x 10/11 x 3) = 4
+    QTest::newRow("wide cyan streak near the far side") << true << 700 << 10.0 << 700 << 4 << Cyan;
+}
+
+void TestTitlePage::streakCoversTheFullHeight()
+{
+    QFETCH(bool, fromLeft);
+    QFETCH(int, px);
+    QFETCH(double, speed);
+    QFETCH(int, column);
+    QFETCH(int, penWidth);
+    QFETCH(QRgb, colour);
+
+    StarList stars = ParkedStars();
+    stars[1] = BrightStar(fromLeft, px, -1, speed);
+    const QImage frame = Frame(stars);
+
+    for (int y = 0; y < Height; ++y) {
+        QCOMPARE(frame.pixel(column, y), colour);
+        int covered = 0;
+        for (int x = column - 10; x <= column + 10; ++x)
+            covered += frame.pixel(x, y) == colour;
+        QCOMPARE(covered, penWidth);
+    }
+}
+
+void TestTitlePage::shortSkyShowsOnlyTheCreditText_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("drawsStars");
+    QTest::newRow("20 rows: credit text only") << 20 << false;
+    QTest::newRow("one row: credit text only") << 1 << false;
+    QTest::newRow("21 rows: stars") << 21 << true;
+}
+
+void TestTitlePage::shortSkyShowsOnlyTheCreditText()
+{
+    QFETCH(int, height);
+    QFETCH(bool, drawsStars);
+
+    StarList stars = ParkedStars();
+    for (Star &s : stars)
+        s.Y = 0;
+    stars[1] = BrightStar(true, 600, 0, 5);
+    const long double x = stars[1].X;
+    const QImage frame = Frame(stars, QSize(Width, height));
+
+    QCOMPARE(int(stars.size()), StarCount + 1);
+    const auto moved = std::find_if(stars.begin() + 1, stars.end(), [](const Star &s) { return s.Brightness == 1; });
+    QVERIFY(moved != stars.end());
+    QCOMPARE(moved->X != x, drawsStars);
+    QCOMPARE(frame.pixel(600, 0) == Cyan, drawsStars);
+    if (!drawsStars) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < Width; ++x)
+                QVERIFY(MaxChannel(frame.pixel(x, y)) <= 4);
+    }
+
+    // Even when nothing is drawn, the first tick still fills the list.
+    StarList fresh;
+    Frame(fresh, QSize(Width, height));
+    QCOMPARE(int(fresh.size()), StarCount + 1);
+}
+
+void TestTitlePage::emptySizeChangesNothing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("no width") << QSize(0, Height);
+    QTest::newRow("no height") << QSize(Width, 0);
+    QTest::newRow("nothing") << QSize(0, 0);
+    QTest::newRow("negative width") << QSize(-1, Height);
+}
+
+void TestTitlePage::emptySizeChangesNothing()
+{
+    QFETCH(QSize, size);
+
+    QImage frame(Sky, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    const QImage before = frame.copy();
+    StarList stars = ParkedStars();
+    stars[1] = BrightStar(true, 100, 50, 5.5L);
+    stars[2].Gone = true;
+    const StarList starsBefore = stars;
+    StarList none;
+
+    TitlePage page;
+    QRandomGenerator random(5);
+    QVERIFY(!page.DrawTitlePage(frame, size, stars, random));
+    QVERIFY(!page.DrawTitlePage(frame, size, none, random));
+
+    QCOMPARE(frame, before);
+    QVERIFY(none.empty());
+    QCOMPARE(stars.size(), starsBefore.size());
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        QCOMPARE(stars[i].X, starsBefore[i].X);
+        QCOMPARE(stars[i].Brightness, starsBefore[i].Brightness);
+        QCOMPARE(stars[i].Gone, starsBefore[i].Gone);
+    }
+}
+
+void TestTitlePage::creditTextSitsTopLeftBarelyVisible()
+{
+    StarList stars = ParkedStars();
+    const QImage frame = Frame(stars);
+
+    const QRect corner(0, 0, Width, TitleTop);
+    const QRect ink = InkBounds(frame, corner);
+    QVERIFY(!ink.isEmpty());
+    int full = 0;
+    for (int y = 0; y < TitleTop; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const QRgb c = frame.pixel(x, y);
+            QVERIFY(MaxChannel(c) <= 4);
+            QCOMPARE(qRed(c), qGreen(c));
+            QCOMPARE(qGreen(c), qBlue(c));
+            full += c == Credit;
+        }
+    QVERIFY(full > 50);
+    // Cell top-left at (10, 10); the first glyph's side bearing is a pixel or two.
+    QVERIFY2(ink.left() >= 10 && ink.left() <= 13, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.top() >= 10 && ink.top() <= 20, qPrintable(QString::number(ink.top())));
+    QVERIFY(ink.bottom() < 10 + 21 + 6);
+    const int advance = QFontMetrics(ProgramFont(21)).horizontalAdvance(BuildCreditText());
+    QVERIFY(std::abs(ink.right() - (10 + advance)) <= 3);
+}
+
+void TestTitlePage::titleLinesLieOverTheStars()
+{
+    // One sky crossed by a bright streak in every second column under the title, one empty.
+    StarList streaks = ParkedStars();
+    for (int i = 1; i <= StarCount; ++i)
+        streaks[i] = BrightStar(true, 100 + 2 * i, -1, 0);
+    StarList parked = ParkedStars();
+    const QImage crossed = Frame(streaks);
+    const QImage plain = Frame(parked);
+
+    int white = 0;
+    int cyan = 0;
+    for (int y = TitleTop; y <= TitleBottom; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const QRgb a = crossed.pixel(x, y);
+            const QRgb b = plain.pixel(x, y);
+            QCOMPARE(a == White, b == White);
+            white += b == White;
+            cyan += a == Cyan;
+        }
+    QVERIFY2(white > 2000, qPrintable(QString::number(white)));
+    QVERIFY2(cyan > 20000, qPrintable(QString::number(cyan)));
+}
+
+void TestTitlePage::titleLinesSitInTheirCells()
+{
+    StarList stars = ParkedStars();
+    const QImage frame = Frame(stars);
+    const std::vector<TitleLine> lines = LayOutTitleLines(Width);
+
+    // Nothing above line 1's cell, nothing below line 12's descenders.
+    QVERIFY(InkBounds(frame, QRect(0, 40, Width, TitleTop - 40)).isEmpty());
+    QVERIFY(InkBounds(frame, QRect(0, TitleBottom + 1, Width, Height - TitleBottom - 1)).isEmpty());
+
+    // Line 1 has no descender: it rests on the baseline, usWinAscent (2049/2048 em) below
+    // the cell's top, as the text cell is placed on Windows.
+    const QRect first = InkBounds(frame, QRect(0, 90, Width, 37));
+    QVERIFY(first.top() > 90);
+    QCOMPARE(first.bottom() + 1, 90 + int(std::lround(37 * 2049.0 / 2048)));
+
+    // Lines 1-8 centred; lines 9-12 start with line 9, in rows below accents and above
+    // descenders of the neighbours.
+    for (int k : {1, 2, 4, 5, 9, 10, 11, 12}) {
+        const TitleLine &line = lines[k];
+        const QRect ink = InkBounds(frame, QRect(0, line.Y + line.PixelSize / 3, Width, line.PixelSize * 2 / 3));
+        QVERIFY2(!ink.isEmpty(), qPrintable(line.Text));
+        if (k <= 8)
+            QVERIFY2(std::abs(ink.center().x() - Width / 2) <= 3, qPrintable(line.Text));
+        else
+            QVERIFY2(std::abs(ink.left() - lines[9].X) <= 3, qPrintable(line.Text));
+    }
+    // Line 11 is shorter than line 9: centred, it would start far to the right.
+    const QFontMetrics small(ProgramFont(19, true));
+    QVERIFY(small.horizontalAdvance(lines[9].Text) - small.horizontalAdvance(lines[11].Text) > 40);
+}
+
+QTEST_MAIN(TestTitlePage)
+#include "tst_title_page.moc"
