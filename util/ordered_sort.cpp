@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
-// Each block is a contiguous run of indices; an insertion moves at most one block's tail,
-// a split moves only the block handles behind it.
-using Block = std::vector<int32_t>;
+// Each block is a fixed slot of `capacity` indices in one arena; the block list holds only
+// small handles, so an insertion moves at most one block's tail and a split moves handles.
+struct BlockHandle
+{
+    int32_t first; // first index of the block, read by the block search
+    int32_t slot;
+    int32_t count;
+};
 
 // Binary search with the tie rule: stops at the first probe that compares equal.
 // Returns the 1-based probe on a tie (found = true), otherwise lo.
@@ -44,39 +50,44 @@ OrderArray BlockedInsertion(int32_t n, Compare compare)
 
     const int32_t capacity = BlockCapacity(n);
     const int32_t splitOff = capacity / 2;
-    std::vector<Block> blocks;
-    blocks.reserve(std::size_t(n / splitOff) + 2);
-    blocks.emplace_back().reserve(capacity);
-    blocks.front().push_back(1);
+    // Blocks never shrink below splitOff, so this many slots always suffice.
+    const std::size_t maxBlocks = std::size_t(n / splitOff) + 2;
+    const auto arena = std::make_unique_for_overwrite<int32_t[]>(maxBlocks * std::size_t(capacity));
+    const auto slotData = [&](int32_t slot) { return arena.get() + std::size_t(slot) * std::size_t(capacity); };
+    std::vector<BlockHandle> blocks;
+    blocks.reserve(maxBlocks);
+    blocks.push_back({1, 0, 1});
+    slotData(0)[0] = 1;
 
     for (int32_t i = 2; i <= n; ++i) {
         bool found;
         const int32_t blockCount = static_cast<int32_t>(blocks.size());
-        int32_t target = TieSearch(blockCount, [&](int32_t b) { return compare(i, blocks[b - 1].front()); }, found);
+        int32_t target = TieSearch(blockCount, [&](int32_t b) { return compare(i, blocks[b - 1].first); }, found);
         if (!found)
             target -= 1;
         target = std::max(target, 1);
 
-        Block &block = blocks[target - 1];
-        const int32_t size = static_cast<int32_t>(block.size());
-        int32_t place = TieSearch(size, [&](int32_t p) { return compare(i, block[p - 1]); }, found);
+        BlockHandle &block = blocks[target - 1];
+        int32_t *data = slotData(block.slot);
+        int32_t place = TieSearch(block.count, [&](int32_t p) { return compare(i, data[p - 1]); }, found);
         if (found)
             place += 1;
         place = std::max(place, 1);
-        block.insert(block.begin() + (place - 1), i);
+        std::copy_backward(data + (place - 1), data + block.count, data + block.count + 1);
+        data[place - 1] = i;
+        block.first = data[0];
+        if (++block.count < capacity)
+            continue;
 
-        if (static_cast<int32_t>(block.size()) == capacity) {
-            Block tail;
-            tail.reserve(capacity);
-            tail.assign(block.end() - splitOff, block.end());
-            block.resize(capacity - splitOff);
-            blocks.insert(blocks.begin() + target, std::move(tail));
-        }
+        const int32_t newSlot = blockCount;
+        std::copy(data + (capacity - splitOff), data + capacity, slotData(newSlot));
+        block.count = capacity - splitOff;
+        blocks.insert(blocks.begin() + target, {slotData(newSlot)[0], newSlot, splitOff});
     }
 
     auto out = result.begin() + 1;
-    for (const Block &block : blocks)
-        out = std::copy(block.begin(), block.end(), out);
+    for (const BlockHandle &block : blocks)
+        out = std::copy(slotData(block.slot), slotData(block.slot) + block.count, out);
     return result;
 }
 
