@@ -75,6 +75,24 @@ void BM_StableSortIntegers(benchmark::State &state)
     }
 }
 
+// The title page's case: about 250 keys, all 0, every tick.
+void BM_SortZerosToOrder(benchmark::State &state)
+{
+    const std::vector<int32_t> zeros(std::size_t(state.range(0)) + 1, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortIntegersToOrder(zeros));
+}
+
+void BM_StableSortZeros(benchmark::State &state)
+{
+    const std::vector<int32_t> zeros(std::size_t(state.range(0)) + 1, 0);
+    for (auto _ : state) {
+        auto order = Indices(int(state.range(0)));
+        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return zeros[a] < zeros[b]; });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
 // Arg 0: a pair without any replacement trigger; 1: a pair that runs the umlaut and sharp s blocks.
 void BM_GermanCompare(benchmark::State &state)
 {
@@ -90,6 +108,8 @@ BENCHMARK(BM_SortStringsToOrder)->Arg(24)->Arg(1000)->Arg(100000)->Unit(benchmar
 BENCHMARK(BM_StableSortStrings)->Arg(24)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortIntegersToOrder)->Arg(24)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StableSortIntegers)->Arg(24)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortZerosToOrder)->Arg(250)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StableSortZeros)->Arg(250)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GermanCompare)->Arg(0)->Arg(1);
 
 BENCHMARK_MAIN();
