@@ -1,15 +1,18 @@
+#include "app/main_window.h"
+#include "content/page_builder.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 
-#include <QWidget>
+#include <QDateTime>
 
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
     LoadProgramFonts();
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Gruselomat   (Version 8)"));
-    window.setFixedSize(790, 650);
-    window.show();
+    const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
+    const std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), seed);
+    if (!aa)
+        return 0;
+    aa->show();
     return app.exec();
 }

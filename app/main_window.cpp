@@ -1,0 +1,259 @@
+#include "app/main_window.h"
+
+#include "app/window_placement.h"
+#include "content/page_builder.h"
+#include "content/table_parsing.h"
+#include "engine/text_order.h"
+#include "platform/error_guard.h"
+#include "platform/glyph_button.h"
+#include "platform/image_view.h"
+#include "platform/panel.h"
+#include "platform/plain_label.h"
+#include "platform/program_fonts.h"
+#include "platform/rectangle_shape.h"
+#include "platform/widget_colours.h"
+#include "tabstrip/tab_strip.h"
+#include "util/checked.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+QImage Asset(const char *name)
+{
+    return QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
+}
+
+ImageView *NewCategoryPicture(QWidget *page, const char *name)
+{
+    auto *picture = new ImageView(page, Asset(name));
+    picture->resize(130, 40);
+    return picture;
+}
+
+GlyphButton *NewWeekButton(QWidget *page, const char *glyph, const QRect &bounds)
+{
+    auto *button = new GlyphButton(page, Asset(glyph));
+    button->setGeometry(bounds);
+    return button;
+}
+
+QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QRect &bounds, const QFont &font)
+{
+    QLabel *label = NewPlainLabel(parent, caption);
+    label->setGeometry(bounds);
+    label->setFont(font);
+    return label;
+}
+
+QTimer *NewTimer(Taa *owner, int intervalMs, void (Taa::*tick)())
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, owner, [owner, tick] { Guarded([&] { (owner->*tick)(); }); });
+    return timer;
+}
+
+} // namespace
+
+std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed)
+{
+    std::unique_ptr<Taa> window(new Taa(randomSeed));
+    try {
+        window->FormCreate(tables);
+    } catch (const BrokenContent &broken) {
+        window.reset();
+        ShowMessageBox(broken.message());
+        return nullptr;
+    }
+    return window;
+}
+
+Taa::Taa(quint32 randomSeed)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , Random(randomSeed)
+{
+    setWindowTitle(QStringLiteral("Gruselomat   (Version 8)"));
+    SetFillColour(this, Colours::BtnFace);
+    setFont(ProgramFont(11));
+    move(3, 266);
+    setFixedSize(752, 414);
+    CreateFormControls();
+}
+
+void Taa::CreateFormControls()
+{
+    PaPerson = new Panel(this, 16777088);
+    PaPerson->setGeometry(100, 60, 246, 296);
+    PaTexte = new Panel(this, 8453888);
+    PaTexte->setGeometry(355, 60, 316, 276);
+    ImLiebe = NewCategoryPicture(PaTexte, "ImLiebe");
+    ImGeld = NewCategoryPicture(PaTexte, "ImGeld");
+    ImBeruf = NewCategoryPicture(PaTexte, "ImBeruf");
+    ImGesundheit = NewCategoryPicture(PaTexte, "ImGesundheit");
+    ImMinuten = NewCategoryPicture(PaTexte, "ImMinuten");
+    ImFick = NewCategoryPicture(PaTexte, "ImFick");
+    TimerSterne = NewTimer(this, 10, &Taa::TimerSterneTimer);
+    PaCopy = new Panel(this, 8421440);
+    PaCopy->setGeometry(5, 60, 86, 116);
+    ImSterne = new ImageView(PaCopy);
+    ImSterne->setGeometry(10, 10, 61, 33);
+    PaReg = new Panel(this, 4227072);
+    PaReg->setGeometry(0, 0, width(), 50);
+
+    BuBerechnen = new QPushButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
+    BuBerechnen->setGeometry(10, 10, 170, 36);
+    BuBerechnen->setEnabled(false);
+    BuBerechnen->setFont(ProgramFont(13, true));
+    BuBerechnen->setFocusPolicy(Qt::ClickFocus);
+
+    LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), QRect(10, 45, 61, 31), ProgramFont(32, true));
+    LaPfeiltasten = NewFormLabel(
+        PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."),
+        QRect(80, 45, 296, 26), ProgramFont(13));
+    LaPfeiltasten->setWordWrap(true);
+    SetFillColour(LaPfeiltasten, 8454143);
+
+    BuPlusR = NewWeekButton(PaTexte, "BuPlusR", QRect(230, 5, 71, 31));
+    BuMinusR = NewWeekButton(PaTexte, "BuMinusR", QRect(160, 5, 71, 31));
+    BuMinusL = NewWeekButton(PaTexte, "BuMinusL", QRect(5, 5, 71, 31));
+    BuPlusL = NewWeekButton(PaTexte, "BuPlusL", QRect(75, 5, 71, 31));
+
+    PaDos = new Panel(PaPerson, Colours::Black);
+    PaDos->setGeometry(10, 113, 228, 133);
+    PaDos->hide();
+    ShaDos = new RectangleShape(PaDos, Colours::White, 5);
+    ShaDos->setGeometry(10, 35, 71, 61);
+    LaDosIntro = NewFormLabel(
+        PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
+        QRect(10, 10, 480, 16), ProgramFont(13, true));
+    SetTextColour(LaDosIntro, Colours::White);
+    LaDosOutro = NewFormLabel(
+        PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."),
+        QRect(10, 105, 482, 16), ProgramFont(13, true));
+    SetTextColour(LaDosOutro, Colours::Lime);
+    LaDosOutro->hide();
+    TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
+
+    ImDosPfeil1 = new ImageView(PaPerson, Asset("ImDosPfeil"));
+    ImDosPfeil1->move(30, 55);
+    ImDosPfeil1->SizeToPicture();
+    ImDosPfeil1->hide();
+    ImDosPfeil2 = new ImageView(PaPerson);
+    ImDosPfeil2->move(120, 55);
+    ImDosPfeil2->SizeToPicture();
+    ImDosPfeil2->hide();
+}
+
+void Taa::FormCreate(const ContentTables &tables)
+{
+    BuildPages(*this, tables);
+    FitClientToControls(this, 10, 10);
+    CenterOnWorkArea(this);
+    MainTabStrip->SelectTab(1);
+    BuMinusL->setEnabled(false);
+    BuMinusR->setEnabled(false);
+}
+
+void Taa::SwitchPage()
+{
+    const int32_t n = MainTabStrip->Selected;
+    PaCopy->setVisible(n == 1);
+    PaPerson->setVisible(n == 2);
+    PaTexte->setVisible(n == 3);
+    if (n != 1)
+        TimerSterne->stop();
+    else if (!TimerSterne->isActive())
+        TimerSterne->start();
+    PaDos->hide();
+    ImDosPfeil1->hide();
+    ImDosPfeil2->hide();
+    // Closing the last window ends the event loop with status 0.
+    if (n < 1 || n > 3)
+        close();
+}
+
+void Taa::CheckProc()
+{
+    int32_t chosen = 0;
+    for (int32_t i = 1; i <= QuestionButtonCount; ++i) {
+        if (At(QuestionButtons, i)->isChecked())
+            chosen = CheckedAdd(chosen, 1);
+    }
+    BuBerechnen->setEnabled(chosen == 5);
+    ComputeTextOrder();
+}
+
+void Taa::ComputeTextOrder()
+{
+    std::vector<bool> chosen(std::size_t(QuestionButtonCount) + 1, false);
+    for (int32_t i = 1; i <= QuestionButtonCount; ++i)
+        chosen[std::size_t(i)] = At(QuestionButtons, i)->isChecked();
+    ::ComputeTextOrder(chosen, High(At(CategoryTexts, 1)), CategoryOrder);
+}
+
+KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return KeyRoute::Ignored;
+    // The three modifiers the key-down handler knows; keypad and others are not a modifier here.
+    const Qt::KeyboardModifiers held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::NoModifier) {
+        HandleArrowKey(key);
+        return KeyRoute::Paging;
+    }
+    if (held == (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        HandleHotkey(key);
+        return KeyRoute::Hotkey;
+    }
+    return KeyRoute::Ignored;
+}
+
+void Taa::HandleArrowKey(int)
+{
+}
+
+void Taa::HandleHotkey(int)
+{
+}
+
+bool Taa::NoControlHasFocus() const
+{
+    const QWidget *focused = focusWidget();
+    return !focused || focused == this;
+}
+
+void Taa::TimerSterneTimer()
+{
+    ImSterne->update();
+}
+
+void Taa::TimerDosTimer()
+{
+}
+
+void Taa::keyPressEvent(QKeyEvent *event)
+{
+    Guarded([&] {
+        // A key that a focused control passed on is not the window's.
+        if (NoControlHasFocus() && FormKeyDown(event->key(), event->modifiers()) != KeyRoute::Ignored)
+            event->accept();
+        else
+            event->ignore();
+    });
+}
+
+void Taa::resizeEvent(QResizeEvent *event)
+{
+    Guarded([&] {
+        // The top panel is aligned to the top edge over the full width.
+        PaReg->setGeometry(0, 0, width(), PaReg->height());
+        QWidget::resizeEvent(event);
+    });
+}

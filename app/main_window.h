@@ -1,0 +1,112 @@
+#pragma once
+
+#include "anim/planet_record.h"
+#include "platform/glyph_button.h"
+#include "platform/image_view.h"
+#include "platform/panel.h"
+#include "platform/rectangle_shape.h"
+#include "tabstrip/tab_strip.h"
+#include "util/ordered_sort.h"
+#include "util/splitter.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct ContentTables;
+
+// Which branch of the key-down handler a key took.
+enum class KeyRoute { Ignored, Paging, Hotkey };
+
+// The main window: every control of the program and all of its state. A new window is
+// built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
+// returns. Handlers are public so that tests drive them directly; signals and timers
+// only forward to them, each through the error guard.
+class Taa : public QWidget
+{
+public:
+    // nullptr after the message box when the tables are broken; the window is then
+    // never shown and the program ends.
+    static std::unique_ptr<Taa> Create(const ContentTables &tables, quint32 randomSeed);
+
+    // Controls of the form, in their declaration order.
+    Panel *PaPerson = nullptr;
+    Panel *PaTexte = nullptr;
+    ImageView *ImLiebe = nullptr;
+    ImageView *ImGeld = nullptr;
+    ImageView *ImBeruf = nullptr;
+    ImageView *ImGesundheit = nullptr;
+    ImageView *ImMinuten = nullptr;
+    ImageView *ImFick = nullptr;
+    QTimer *TimerSterne = nullptr;
+    Panel *PaCopy = nullptr;
+    ImageView *ImSterne = nullptr;
+    Panel *PaReg = nullptr;
+    QPushButton *BuBerechnen = nullptr;
+    QLabel *LaSeiteNr = nullptr;
+    QLabel *LaPfeiltasten = nullptr;
+    GlyphButton *BuPlusR = nullptr;
+    GlyphButton *BuMinusR = nullptr;
+    GlyphButton *BuMinusL = nullptr;
+    GlyphButton *BuPlusL = nullptr;
+    Panel *PaDos = nullptr;
+    RectangleShape *ShaDos = nullptr;
+    QLabel *LaDosIntro = nullptr;
+    QLabel *LaDosOutro = nullptr;
+    QTimer *TimerDos = nullptr;
+    ImageView *ImDosPfeil1 = nullptr;
+    ImageView *ImDosPfeil2 = nullptr;
+
+    // Program state, filled by BuildPages. Lists are 1-based, element 0 unused.
+    TQVReg *MainTabStrip = nullptr;
+    std::vector<QRadioButton *> QuestionButtons;
+    int32_t QuestionButtonCount = 0;
+    int32_t WeekNumber = 0;
+    std::vector<PieceArray> CategoryTexts;
+    std::vector<OrderArray> CategoryOrder;
+    std::vector<QLabel *> CategoryTextLabels;
+    std::vector<QLabel *> CategoryPanels;
+    PlanetList PlanetTable;
+    bool HotkeyArmed = false;
+    QRandomGenerator Random;
+
+    // Start-up: pages, fit around them, centre on the work area, tab 1, back buttons off.
+    // Throws BrokenContent from the page construction.
+    void FormCreate(const ContentTables &tables);
+
+    // Shows the page of the selected tab; any tab beyond 3 ends the program.
+    void SwitchPage();
+
+    // Answer click: the compute button follows the count of chosen answers; the order
+    // is recomputed whatever the count.
+    void CheckProc();
+    void ComputeTextOrder();
+
+    // Keys that reach the window itself: no modifier -> paging, exactly Ctrl+Alt+Shift
+    // -> the hidden window's sequence; anything else, or a mouse button held, is ignored.
+    KeyRoute FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void HandleArrowKey(int key);
+    void HandleHotkey(int key);
+
+    // True while none of the window's controls holds the keyboard focus: only then do
+    // keys reach FormKeyDown.
+    bool NoControlHasFocus() const;
+
+    void TimerSterneTimer();
+    void TimerDosTimer();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    explicit Taa(quint32 randomSeed);
+    void CreateFormControls();
+};

@@ -1,0 +1,282 @@
+#include "content/page_builder.h"
+
+#include "app/main_window.h"
+#include "content/category_pools.h"
+#include "content/content_tables.h"
+#include "content/table_parsing.h"
+#include "engine/text_order.h"
+#include "platform/answer_radio_button.h"
+#include "platform/error_guard.h"
+#include "platform/glyph_button.h"
+#include "platform/image_view.h"
+#include "platform/panel.h"
+#include "platform/plain_label.h"
+#include "platform/program_fonts.h"
+#include "platform/rectangle_shape.h"
+#include "platform/text_measure.h"
+#include "platform/widget_colours.h"
+#include "tabstrip/tab_strip.h"
+#include "util/checked.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t PageWidth = 770;
+constexpr int32_t LineHeight = 18;
+constexpr TColor QuestionPanelColour = 16777096;  // RGB 136, 255, 255
+constexpr TColor QuestionLineColour = 8978431;    // RGB 255, 255, 136
+
+QFont WindowFont(const Taa &aa, bool bold)
+{
+    QFont font = aa.font();
+    font.setBold(bold);
+    return font;
+}
+
+int32_t WidestLine(const QFont &font, const PieceArray &lines)
+{
+    int32_t widest = 0;
+    for (int32_t j = 1; j <= High(lines); ++j)
+        widest = std::max(widest, TextWidth(font, lines[j]));
+    return widest;
+}
+
+void SetUpWindow(Taa &aa)
+{
+    aa.setFixedHeight(640);
+    aa.setFont(ProgramFont(13));
+    for (Panel *page : {aa.PaCopy, aa.PaPerson, aa.PaTexte, aa.PaReg})
+        page->SetColour(Colours::BtnFace);
+    aa.PaReg->resize(aa.PaReg->width(), 50);
+}
+
+void BuildTabStrip(Taa &aa)
+{
+    aa.MainTabStrip = new TQVReg(aa.PaReg, 4, QString());
+    aa.MainTabStrip->OnSelect = [&aa] { aa.SwitchPage(); };
+    aa.MainTabStrip->ShowMarks = true;
+    auto &tabs = aa.MainTabStrip->Tabs;
+    tabs[1].Caption = QStringLiteral("Hersteller-Information");
+    tabs[2].Caption = QStringLiteral("Seite 2");
+    tabs[3].Caption = QStringLiteral("dein Gruselomat für die nächsten Wochen");
+    tabs[4].Caption = QStringLiteral("[X] Programm-Ende");
+    tabs[3].Enabled = false;
+    tabs[3].Mark = -1;
+}
+
+void PlacePages(Taa &aa)
+{
+    const int32_t top = aa.PaReg->y() + aa.PaReg->height() + 10;
+    const QRect page(10, top, PageWidth, aa.height() - top);
+    aa.PaCopy->setGeometry(page);
+    aa.PaPerson->setGeometry(page);
+    aa.PaTexte->setGeometry(page);
+    aa.ImSterne->setGeometry(aa.PaCopy->rect());
+
+    aa.ImDosPfeil2->SetPicture(aa.ImDosPfeil1->Picture());
+    aa.ImDosPfeil2->setParent(aa.PaDos);
+    aa.ImDosPfeil2->setGeometry(aa.ImDosPfeil1->geometry());
+    aa.ImDosPfeil2->hide();
+}
+
+void BuildWelcome(Taa &aa)
+{
+    QLabel *welcome = NewPlainLabel(
+        aa.PaPerson,
+        QStringLiteral(" Hetzlich willkommen im Gruselomat-Program, das dir deine Zukunft verräht.\r\n"
+                       " Bitte beantworte hier die Fragen und mache danach ein Klick-Geräusch auf\r\n"
+                       " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\r\n"
+                       " sagen. Die Stärne lügen nicht!"));
+    welcome->setWordWrap(true);
+    SetFillColour(welcome, Colours::Yellow);
+    SetTextColour(welcome, Colours::Black);
+    welcome->setFont(WindowFont(aa, true));
+    welcome->setGeometry(0, 0, aa.PaPerson->width() - aa.BuBerechnen->width() - 10, 70);
+
+    const int32_t w = aa.BuBerechnen->width();
+    aa.BuBerechnen->setGeometry(aa.PaPerson->width() - w, 0, w, 30);
+}
+
+Panel *NewQuestionPanel(Taa &aa, const QuestionnaireItem &question, const std::vector<Panel *> &panels)
+{
+    const int32_t q = question.Number;
+    auto *panel = new Panel(aa.PaPerson, QuestionPanelColour);
+    SetTextColour(panel, Colours::Black);
+    const bool leftColumn = q <= 3;
+    const int32_t left = leftColumn ? 0 : 355;
+    const int32_t width = leftColumn ? 340 : PageWidth - 355;
+    int32_t top = 85;
+    if (q != 1 && q != 4) {
+        const Panel *previous = At(panels, q - 1);
+        top = previous->y() + previous->height() + 15;
+    }
+    panel->setGeometry(left, top, width, LineHeight);
+    for (int32_t j = 1; j <= High(question.Lines); ++j) {
+        QLabel *line = NewPlainLabel(panel, QStringLiteral(" ") + question.Lines[j]);
+        SetFillColour(line, QuestionLineColour);
+        SetTextColour(line, Colours::Black);
+        line->setGeometry(0, (j - 1) * LineHeight, width, LineHeight);
+    }
+    return panel;
+}
+
+void AddAnswer(Taa &aa, Panel *panel, const QuestionnaireItem &answer, int32_t &nextTop)
+{
+    const int32_t lines = High(answer.Lines);
+    const int32_t height = CheckedMul(lines, LineHeight);
+    auto *button = new AnswerRadioButton(DisplayText(answer.Text), panel);
+    button->setGeometry(0, nextTop, WidestLine(aa.font(), answer.Lines) + 20, height);
+    QObject::connect(button, &QRadioButton::toggled, &aa, [&aa](bool chosen) {
+        if (chosen)
+            Guarded([&aa] { aa.CheckProc(); });
+    });
+    aa.QuestionButtons.push_back(button);
+    aa.QuestionButtonCount = answer.Number;
+    panel->resize(panel->width(), button->y() + button->height());
+    nextTop = CheckedAdd(nextTop, height);
+}
+
+void BuildQuestionnaire(Taa &aa, const QString &table)
+{
+    std::vector<Panel *> panels{nullptr};
+    Panel *panel = nullptr;
+    int32_t nextTop = 0;
+    aa.QuestionButtons.assign(1, nullptr);
+    aa.QuestionButtonCount = 0;
+    for (const QuestionnaireItem &item : ParseQuestionnaire(table)) {
+        if (item.IsQuestion) {
+            panel = NewQuestionPanel(aa, item, panels);
+            panels.push_back(panel);
+            nextTop = CheckedMul(High(item.Lines), LineHeight);
+        } else {
+            AddAnswer(aa, panel, item, nextTop);
+        }
+    }
+}
+
+void AddPlanet(Taa &aa, const PlanetValues &values, int32_t i)
+{
+    PlanetRecord record;
+    const QString caption = values.Name + QLatin1Char(':');
+    record.NameLabel = NewPlainLabel(aa.PaDos, caption);
+    record.NameLabel->setFont(WindowFont(aa, true));
+    SetTextColour(record.NameLabel, Colours::White);
+    record.NameLabel->setGeometry(20, 48 + (i - 1) * LineHeight, TextWidth(record.NameLabel->font(), caption),
+                                  LineHeight);
+
+    record.StatusLabel = NewPlainLabel(aa.PaDos);
+    record.StatusLabel->setFont(WindowFont(aa, true));
+    SetTextColour(record.StatusLabel, Colours::Black);
+    const int32_t left = record.NameLabel->x();
+    record.StatusLabel->setGeometry(left + 65, record.NameLabel->y(), aa.PaDos->width() - (left + 60) - 20,
+                                    LineHeight);
+
+    record.RequestDelay = values.RequestDelay;
+    record.AnswerDelay = values.AnswerDelay;
+    record.ReceiveDuration = values.ReceiveDuration;
+    record.Counter = 0;
+    aa.PlanetTable.push_back(record);
+}
+
+void BuildConsole(Taa &aa, const QString &table)
+{
+    const PieceArray entries = SplitText(table, QStringLiteral("_"), false);
+    const int32_t n = High(entries);
+    const QPushButton *compute = aa.BuBerechnen;
+    aa.PaDos->raise();
+    aa.PaDos->setGeometry(compute->x() + compute->width() - 550, compute->y() + compute->height() + 10, 550,
+                          CheckedAdd(CheckedMul(n, LineHeight), 96));
+    aa.ShaDos->setGeometry(0, 0, aa.PaDos->width(), aa.PaDos->height());
+    aa.LaDosIntro->setGeometry(20, 15, aa.LaDosIntro->width(), LineHeight);
+    SetTransparent(aa.LaDosIntro);
+
+    aa.PlanetTable.assign(1, PlanetRecord{});
+    for (int32_t i = 1; i <= n; ++i)
+        AddPlanet(aa, ParsePlanetEntry(entries[i], i), i);
+
+    const int32_t lastTop = 48 + (n - 1) * LineHeight;
+    aa.LaDosOutro->setGeometry(20, lastTop + LineHeight + 15, aa.PaDos->width() - 40, LineHeight);
+    SetTransparent(aa.LaDosOutro);
+}
+
+void PlaceWeekControls(Taa &aa)
+{
+    const int32_t pageWidth = aa.PaTexte->width();
+    aa.BuMinusL->setGeometry(0, 0, 60, 30);
+    aa.BuPlusL->setGeometry(60, 0, 60, 30);
+    const int32_t h = aa.BuMinusL->height();
+    aa.BuMinusR->setGeometry(pageWidth - 120, 0, 60, h);
+    aa.BuPlusR->setGeometry(pageWidth - 60, 0, 60, h);
+    aa.LaSeiteNr->setGeometry(aa.BuPlusL->x() + aa.BuPlusL->width() + 20, -5, 200, 40);
+    aa.LaPfeiltasten->setGeometry(aa.BuMinusR->x() - 20 - 290, 0, 290, h + 10);
+    SetTransparent(aa.LaPfeiltasten);
+}
+
+void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeight)
+{
+    const std::array<ImageView *, 6> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
+                                                 aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
+    At(pictures, k - 1)->setGeometry(pictureBounds);
+
+    const QString caption = At(CategoryCaptions(), k - 1);
+    QLabel *title = NewPlainLabel(aa.PaTexte, caption);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetFillColour(title, Colours::Black);
+    SetTextColour(title, Colours::White);
+    title->setFont(ProgramFont(21));
+    const PieceArray lines = SplitText(caption, QStringLiteral("\r\n"), false);
+    title->setGeometry(pictureBounds.x(), pictureBounds.y(), WidestLine(title->font(), lines), pictureBounds.height());
+    title->raise();
+
+    QLabel *frame = NewPlainLabel(aa.PaTexte);
+    SetFillColour(frame, Colours::White);
+    frame->setGeometry(pictureBounds.x(), pictureBounds.y() + 70, pictureBounds.width(), frameHeight);
+    At(aa.CategoryPanels, k) = frame;
+
+    QLabel *text = NewPlainLabel(aa.PaTexte);
+    text->setWordWrap(true);
+    SetFillColour(text, Colours::White);
+    SetTextColour(text, Colours::Black);
+    text->setFont(WindowFont(aa, true));
+    text->setGeometry(frame->x() + 5, frame->y() + 5, frame->width() - 10, frame->height() - 5);
+    At(aa.CategoryTextLabels, k) = text;
+}
+
+void BuildResults(Taa &aa)
+{
+    PlaceWeekControls(aa);
+    constexpr int32_t w = 250;
+    const int32_t h = ((aa.PaTexte->height() - 40 - 10) / 2) - 70;
+    aa.CategoryPanels.assign(7, nullptr);
+    aa.CategoryTextLabels.assign(7, nullptr);
+    for (int32_t r = 1; r <= 2; ++r) {
+        for (int32_t c = 1; c <= 3; ++c) {
+            const QRect picture((c - 1) * (w + 10), (r - 1) * (h + 70 + 10) + 40, w, 70);
+            BuildCell(aa, (r - 1) * 3 + c, picture, h);
+        }
+    }
+}
+
+} // namespace
+
+ContentTables ContentTables::BuiltIn()
+{
+    return {QuestionTableText(), PlanetTableText(), CategoryPoolTexts()};
+}
+
+void BuildPages(Taa &aa, const ContentTables &tables)
+{
+    SetUpWindow(aa);
+    BuildTabStrip(aa);
+    PlacePages(aa);
+    BuildWelcome(aa);
+    BuildQuestionnaire(aa, tables.Questions);
+    BuildConsole(aa, tables.Planets);
+    BuildResults(aa);
+    aa.CategoryTexts = LoadCategoryTexts(tables.Pools);
+    SetIdentityOrder(High(At(aa.CategoryTexts, 1)), aa.CategoryOrder);
+}

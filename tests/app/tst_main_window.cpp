@@ -1,0 +1,448 @@
+#include "app/main_window.h"
+#include "app/window_placement.h"
+#include "content/category_pools.h"
+#include "content/content_tables.h"
+#include "content/page_builder.h"
+#include "engine/text_order.h"
+#include "platform/error_guard.h"
+#include "platform/image_view.h"
+#include "platform/panel.h"
+#include "platform/work_area.h"
+#include "tabstrip/tab_strip.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(KeyRoute)
+
+namespace {
+std::vector<bool> CheckedStates(const Taa &aa)
+{
+    std::vector<bool> states;
+    for (int32_t i = 1; i <= aa.QuestionButtonCount; ++i)
+        states.push_back(aa.QuestionButtons[i]->isChecked());
+    return states;
+}
+
+QList<QWidget *> VisibleTopLevels()
+{
+    QList<QWidget *> visible;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            visible << w;
+    }
+    return visible;
+}
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOnTheTitlePage();
+    void startsCentredOnTheWorkArea();
+    void startsWithLockedResultsAndIdentityOrder();
+    void resultsTabCannotBeSelectedAtStart();
+
+    void switchPage_data();
+    void switchPage();
+    void clickOnATabSwitchesThePage();
+    void tabFourEndsTheProgram_data();
+    void tabFourEndsTheProgram();
+
+    void arrowKeysOnAnAnswerMoveFocusLikeTab_data();
+    void arrowKeysOnAnAnswerMoveFocusLikeTab();
+    void formKeyDownRoutesByModifiers_data();
+    void formKeyDownRoutesByModifiers();
+    void keysReachTheWindowOnlyWithoutFocusedControl_data();
+    void keysReachTheWindowOnlyWithoutFocusedControl();
+
+    void checkProcEnablesComputeAtFiveAnswers_data();
+    void checkProcEnablesComputeAtFiveAnswers();
+
+    void brokenTablesEndBeforeAnyWindow_data();
+    void brokenTablesEndBeforeAnyWindow();
+    void largestPlanetNumberStillBuilds();
+
+private:
+    void showActive();
+
+    std::unique_ptr<Taa> m_aa;
+    QStringList m_messages;
+    int m_visibleWindowsAtMessage = -1;
+};
+
+void TestMainWindow::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    m_messages.clear();
+    m_visibleWindowsAtMessage = -1;
+    SetMessageSink([this](const QString &text) {
+        m_messages << text;
+        m_visibleWindowsAtMessage = int(VisibleTopLevels().size());
+    });
+    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    QVERIFY2(m_aa, qPrintable(m_messages.join(QLatin1Char('|'))));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_aa.reset();
+    SetMessageSink(nullptr);
+}
+
+void TestMainWindow::showActive()
+{
+    m_aa->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
+}
+
+void TestMainWindow::startsOnTheTitlePage()
+{
+    Taa &aa = *m_aa;
+    QCOMPARE(aa.windowTitle(), QStringLiteral("Gruselomat   (Version 8)"));
+    QCOMPARE(aa.size(), QSize(790, 650));
+    QCOMPARE(aa.minimumSize(), aa.maximumSize());
+    QVERIFY(!aa.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(aa.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(aa.MainTabStrip->Selected, 1);
+    QVERIFY(!aa.PaCopy->isHidden());
+    QVERIFY(aa.PaPerson->isHidden());
+    QVERIFY(aa.PaTexte->isHidden());
+    QVERIFY(aa.PaDos->isHidden());
+    QVERIFY(aa.ImDosPfeil1->isHidden());
+    QVERIFY(aa.ImDosPfeil2->isHidden());
+    QVERIFY(aa.TimerSterne->isActive());
+    QCOMPARE(aa.TimerSterne->interval(), 10);
+    QVERIFY(!aa.TimerDos->isActive());
+    QCOMPARE(aa.TimerDos->interval(), 100);
+    QVERIFY(!aa.BuBerechnen->isEnabled());
+    QVERIFY(!aa.BuMinusL->isEnabled());
+    QVERIFY(!aa.BuMinusR->isEnabled());
+    QVERIFY(aa.BuPlusL->isEnabled());
+    QVERIFY(aa.BuPlusR->isEnabled());
+    QCOMPARE(aa.WeekNumber, 0);
+    QVERIFY(!aa.HotkeyArmed);
+}
+
+void TestMainWindow::startsCentredOnTheWorkArea()
+{
+    const QRect area = WorkAreaOf(m_aa.get());
+    const QRect frame = m_aa->frameGeometry();
+    QCOMPARE(frame, ClampToWorkArea(CenteredOn(frame, area), area));
+}
+
+void TestMainWindow::startsWithLockedResultsAndIdentityOrder()
+{
+    const Taa &aa = *m_aa;
+    const auto &tabs = aa.MainTabStrip->Tabs;
+    QVERIFY(aa.MainTabStrip->ShowMarks);
+    QVERIFY(!tabs[3].Enabled);
+    QCOMPARE(tabs[3].Mark, int8_t(-1));
+    for (int t : {1, 2, 4}) {
+        QVERIFY(tabs[t].Enabled);
+        QCOMPARE(tabs[t].Mark, int8_t(0));
+    }
+    QCOMPARE(aa.CategoryTexts.size(), std::size_t(7));
+    QCOMPARE(aa.CategoryOrder.size(), std::size_t(7));
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(aa.CategoryTexts[k].size(), std::size_t(25));
+        QCOMPARE(aa.CategoryOrder[k].size(), std::size_t(25));
+        for (int w = 1; w <= 24; ++w)
+            QCOMPARE(aa.CategoryOrder[k][w], w);
+        QVERIFY(aa.CategoryTextLabels[k]->text().isEmpty());
+    }
+    QCOMPARE(CheckedStates(aa), std::vector<bool>(42, false));
+}
+
+void TestMainWindow::resultsTabCannotBeSelectedAtStart()
+{
+    m_aa->MainTabStrip->SelectTab(3);
+    QCOMPARE(m_aa->MainTabStrip->Selected, 1);
+    QVERIFY(m_aa->PaTexte->isHidden());
+    QVERIFY(!m_aa->PaCopy->isHidden());
+}
+
+void TestMainWindow::switchPage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("title to questionnaire") << 1 << 2;
+    QTest::newRow("questionnaire to results") << 2 << 3;
+    QTest::newRow("questionnaire back to title restarts the stars") << 2 << 1;
+    QTest::newRow("results to title") << 3 << 1;
+    QTest::newRow("questionnaire clicked again") << 2 << 2;
+    QTest::newRow("results clicked again") << 3 << 3;
+    QTest::newRow("title clicked again") << 1 << 1;
+}
+
+void TestMainWindow::switchPage()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->Tabs[3].Enabled = true;
+    aa.MainTabStrip->SelectTab(from);
+    // What a finished console run leaves on the questionnaire page.
+    aa.PaDos->show();
+    aa.ImDosPfeil1->show();
+    aa.ImDosPfeil2->show();
+    aa.TimerDos->start();
+
+    aa.MainTabStrip->SelectTab(to);
+
+    QCOMPARE(aa.MainTabStrip->Selected, to);
+    QCOMPARE(!aa.PaCopy->isHidden(), to == 1);
+    QCOMPARE(!aa.PaPerson->isHidden(), to == 2);
+    QCOMPARE(!aa.PaTexte->isHidden(), to == 3);
+    QCOMPARE(aa.TimerSterne->isActive(), to == 1);
+    QVERIFY(aa.PaDos->isHidden());
+    QVERIFY(aa.ImDosPfeil1->isHidden());
+    QVERIFY(aa.ImDosPfeil2->isHidden());
+    QVERIFY(aa.TimerDos->isActive()); // the console's timer is not the switch's business
+    aa.TimerDos->stop();
+}
+
+void TestMainWindow::clickOnATabSwitchesThePage()
+{
+    showActive();
+    Taa &aa = *m_aa;
+    QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(2).center());
+    QCOMPARE(aa.MainTabStrip->Selected, 2);
+    QVERIFY(aa.PaPerson->isVisible());
+    QVERIFY(!aa.PaCopy->isVisible());
+    QVERIFY(!aa.TimerSterne->isActive());
+}
+
+void TestMainWindow::tabFourEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("SelectTab(4)") << false;
+    QTest::newRow("left click on tab 4") << true;
+}
+
+void TestMainWindow::tabFourEndsTheProgram()
+{
+    QFETCH(bool, byMouse);
+    showActive();
+    Taa &aa = *m_aa;
+    QTimer::singleShot(0, &aa, [&aa, byMouse] {
+        if (byMouse)
+            QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(4).center());
+        else
+            aa.MainTabStrip->SelectTab(4);
+    });
+    // Only a failure lets this fire; it ends the loop with a status the test rejects.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    const int status = QApplication::exec();
+    watchdog.stop();
+    QCOMPARE(status, 0);
+    QCOMPARE(aa.MainTabStrip->Selected, 4);
+    QVERIFY(!aa.isVisible());
+    QVERIFY(aa.PaCopy->isHidden() && aa.PaPerson->isHidden() && aa.PaTexte->isHidden());
+    QVERIFY(!aa.TimerSterne->isActive());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestMainWindow::arrowKeysOnAnAnswerMoveFocusLikeTab_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("focusedAnswer");
+    const std::pair<const char *, int> keys[] = {
+        {"Left", Qt::Key_Left}, {"Up", Qt::Key_Up}, {"Right", Qt::Key_Right}, {"Down", Qt::Key_Down}};
+    for (const auto &[name, key] : keys) {
+        QTest::addRow("%s on the chosen answer", name) << key << 1;
+        QTest::addRow("%s on an answer not chosen", name) << key << 3;
+    }
+}
+
+void TestMainWindow::arrowKeysOnAnAnswerMoveFocusLikeTab()
+{
+    QFETCH(int, key);
+    QFETCH(int, focusedAnswer);
+    showActive();
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(2);
+    for (int answer : {1, 10, 14})
+        aa.QuestionButtons[answer]->click();
+    QRadioButton *start = aa.QuestionButtons[focusedAnswer];
+
+    start->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Tab);
+    QWidget *tabTarget = QApplication::focusWidget();
+    QVERIFY(tabTarget != start);
+
+    start->setFocus(Qt::OtherFocusReason);
+    const std::vector<bool> before = CheckedStates(aa);
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), tabTarget);
+    QCOMPARE(CheckedStates(aa), before);
+}
+
+void TestMainWindow::formKeyDownRoutesByModifiers_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<KeyRoute>("route");
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    QTest::newRow("no modifier") << 0 << KeyRoute::Paging;
+    QTest::newRow("keypad arrow") << int(Qt::KeypadModifier) << KeyRoute::Paging;
+    QTest::newRow("Shift") << int(Qt::ShiftModifier) << KeyRoute::Ignored;
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier) << KeyRoute::Ignored;
+    QTest::newRow("Alt") << int(Qt::AltModifier) << KeyRoute::Ignored;
+    QTest::newRow("Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier) << KeyRoute::Ignored;
+    QTest::newRow("Ctrl+Shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << KeyRoute::Ignored;
+    QTest::newRow("Alt+Shift") << int(Qt::AltModifier | Qt::ShiftModifier) << KeyRoute::Ignored;
+    QTest::newRow("Ctrl+Alt+Shift") << int(all) << KeyRoute::Hotkey;
+}
+
+void TestMainWindow::formKeyDownRoutesByModifiers()
+{
+    QFETCH(int, modifiers);
+    QFETCH(KeyRoute, route);
+    const auto held = Qt::KeyboardModifiers::fromInt(modifiers);
+    QCOMPARE(m_aa->FormKeyDown(Qt::Key_Left, held), route);
+    QCOMPARE(m_aa->FormKeyDown(Qt::Key_G, held), route);
+}
+
+void TestMainWindow::keysReachTheWindowOnlyWithoutFocusedControl_data()
+{
+    QTest::addColumn<int>("focusedAnswer");  // 0: no control holds the focus
+    QTest::addColumn<bool>("reachesWindow");
+    QTest::newRow("nothing focused") << 0 << true;
+    QTest::newRow("an answer focused") << 1 << false;
+}
+
+void TestMainWindow::keysReachTheWindowOnlyWithoutFocusedControl()
+{
+    QFETCH(int, focusedAnswer);
+    QFETCH(bool, reachesWindow);
+    showActive();
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(2);
+    if (focusedAnswer > 0)
+        aa.QuestionButtons[focusedAnswer]->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *focused = aa.focusWidget())
+        focused->clearFocus();
+    QCOMPARE(aa.NoControlHasFocus(), reachesWindow);
+
+    // Delivered as Qt delivers a key: to the focused control, which passes on what it ignores.
+    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &aa;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(receiver, &press);
+    QCOMPARE(press.isAccepted(), reachesWindow);
+}
+
+void TestMainWindow::checkProcEnablesComputeAtFiveAnswers_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<bool>>("enabledAfterEach");
+    QTest::addColumn<QList<int>>("finalAnswers");
+    QTest::newRow("first answers in table order")
+        << QList<int>{1, 10, 14, 20, 33} << QList<bool>{false, false, false, false, true}
+        << QList<int>{1, 10, 14, 20, 33};
+    QTest::newRow("last answers in reverse order")
+        << QList<int>{42, 32, 19, 13, 9} << QList<bool>{false, false, false, false, true}
+        << QList<int>{9, 13, 19, 32, 42};
+    QTest::newRow("changing an answer keeps it enabled")
+        << QList<int>{1, 10, 14, 20, 33, 35, 2} << QList<bool>{false, false, false, false, true, true, true}
+        << QList<int>{2, 10, 14, 20, 35};
+    QTest::newRow("two answers to one question count once")
+        << QList<int>{1, 2, 10, 14, 20, 41} << QList<bool>{false, false, false, false, false, true}
+        << QList<int>{2, 10, 14, 20, 41};
+    QTest::newRow("four questions answered")
+        << QList<int>{5, 12, 18, 25} << QList<bool>{false, false, false, false} << QList<int>{5, 12, 18, 25};
+}
+
+void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<bool>, enabledAfterEach);
+    QFETCH(QList<int>, finalAnswers);
+    Taa &aa = *m_aa;
+    for (qsizetype i = 0; i < clicks.size(); ++i) {
+        aa.QuestionButtons[clicks[i]]->click();
+        QCOMPARE(aa.BuBerechnen->isEnabled(), enabledAfterEach[i]);
+    }
+    std::vector<bool> chosen(43, false);
+    for (int a : finalAnswers)
+        chosen[a] = true;
+    QCOMPARE(CheckedStates(aa), std::vector<bool>(chosen.begin() + 1, chosen.end()));
+    std::vector<OrderArray> expected(7);
+    ComputeTextOrder(chosen, 24, expected);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(aa.CategoryOrder[k], expected[k]);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
+{
+    QTest::addColumn<QString>("planets");
+    QTest::addColumn<int>("shortPool");  // 1..6: that pool loses its last text; 0: none
+    QTest::addColumn<QString>("message");
+    const QString table = PlanetTableText();
+    const QString mars = QStringLiteral("Mars    1 10 30");
+    QTest::newRow("planet with three fields")
+        << QString(table).replace(mars, QStringLiteral("Mars    1 10")) << 0
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars WerteAnzahl=3   Code-Suchmarke => #Planeten");
+    QTest::newRow("planet entry of blanks only")
+        << QString(table).replace(QStringLiteral("Venus   3 18 31"), QStringLiteral("   ")) << 0
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten");
+    QTest::newRow("planet number whose tenfold overflows")
+        << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
+        << QStringLiteral("Integer overflow");
+    QTest::newRow("pools of 24, 24, 23, 24, 24, 24") << table << 3
+        << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz");
+}
+
+void TestMainWindow::brokenTablesEndBeforeAnyWindow()
+{
+    QFETCH(QString, planets);
+    QFETCH(int, shortPool);
+    QFETCH(QString, message);
+    m_aa.reset();
+    QVERIFY(VisibleTopLevels().isEmpty());
+    ContentTables tables = ContentTables::BuiltIn();
+    QVERIFY(planets != tables.Planets || shortPool > 0);
+    tables.Planets = planets;
+    if (shortPool > 0) {
+        QString &pool = tables.Pools[shortPool - 1];
+        pool.truncate(pool.lastIndexOf(QLatin1Char('_')));
+    }
+    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    QVERIFY(!aa);
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(m_visibleWindowsAtMessage, 0);
+    QVERIFY(VisibleTopLevels().isEmpty());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(w->windowTitle() != QStringLiteral("Gruselomat   (Version 8)"));
+}
+
+void TestMainWindow::largestPlanetNumberStillBuilds()
+{
+    m_aa.reset();
+    ContentTables tables = ContentTables::BuiltIn();
+    tables.Planets.replace(QStringLiteral("Mars    1 10 30"), QStringLiteral("Mars    1 10 214748364"));
+    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    QVERIFY(aa);
+    QCOMPARE(aa->PlanetTable[2].ReceiveDuration, 2147483640);
+    QVERIFY(m_messages.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

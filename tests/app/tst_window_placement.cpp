@@ -1,0 +1,176 @@
+#include "app/window_placement.h"
+#include "platform/work_area.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TestWindowPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".?"))); }
+
+    void clampToWorkArea_data();
+    void clampToWorkArea();
+    void centeredOnTruncatesTowardZero_data();
+    void centeredOnTruncatesTowardZero();
+    void centerOnWorkAreaPlacesTheFrame();
+    void childEdgesCountVisibleDirectControlsOnly();
+    void childEdgesAreZeroWithoutControls();
+    void fitClientToControlsAddsMargins();
+    void fitKeepsAFixedWindowFixed();
+    void leftRelativeTo_data();
+    void leftRelativeTo();
+};
+
+void TestWindowPlacement::clampToWorkArea_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("inside stays") << QRect(100, 100, 200, 100) << screen << QPoint(100, 100);
+    QTest::newRow("left of the area") << QRect(-50, 100, 200, 100) << screen << QPoint(0, 100);
+    QTest::newRow("past the right edge") << QRect(700, 100, 200, 100) << screen << QPoint(600, 100);
+    QTest::newRow("above the area") << QRect(100, -30, 200, 100) << screen << QPoint(100, 0);
+    QTest::newRow("past the bottom edge") << QRect(100, 550, 200, 100) << screen << QPoint(100, 500);
+    QTest::newRow("area below a top bar") << QRect(100, 10, 200, 100) << QRect(0, 40, 800, 560) << QPoint(100, 40);
+    QTest::newRow("exactly filling the area") << QRect(0, 0, 800, 600) << screen << QPoint(0, 0);
+    QTest::newRow("larger: right and bottom edges win")
+        << QRect(-100, -50, 1000, 700) << screen << QPoint(-200, -100);
+    QTest::newRow("larger than an offset area")
+        << QRect(150, 60, 1000, 700) << QRect(100, 50, 800, 600) << QPoint(-100, -50);
+    QTest::newRow("taller only: top outside, left kept")
+        << QRect(300, 0, 200, 650) << screen << QPoint(300, -50);
+}
+
+void TestWindowPlacement::clampToWorkArea()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, workArea);
+    QFETCH(QPoint, expected);
+    const QRect placed = ClampToWorkArea(window, workArea);
+    QCOMPARE(placed.topLeft(), expected);
+    QCOMPARE(placed.size(), window.size());
+}
+
+void TestWindowPlacement::centeredOnTruncatesTowardZero_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("even") << QSize(200, 100) << QRect(0, 0, 800, 600) << QPoint(300, 250);
+    QTest::newRow("odd remainder dropped") << QSize(200, 100) << QRect(0, 0, 801, 601) << QPoint(300, 250);
+    QTest::newRow("offset area") << QSize(200, 100) << QRect(50, 30, 800, 600) << QPoint(350, 280);
+    QTest::newRow("larger, odd: toward zero, not down")
+        << QSize(1001, 701) << QRect(0, 0, 800, 600) << QPoint(-100, -50);
+}
+
+void TestWindowPlacement::centeredOnTruncatesTowardZero()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(CenteredOn(QRect(QPoint(7, 9), window), area), QRect(expected, window));
+}
+
+void TestWindowPlacement::centerOnWorkAreaPlacesTheFrame()
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.move(1, 2);
+    CenterOnWorkArea(&window);
+    const QRect area = WorkAreaOf(&window);
+    QCOMPARE(window.frameGeometry().topLeft(),
+             QPoint(area.x() + (area.width() - 300) / 2, area.y() + (area.height() - 200) / 2));
+}
+
+void TestWindowPlacement::childEdgesCountVisibleDirectControlsOnly()
+{
+    QWidget window;
+    (new QWidget(&window))->setGeometry(10, 20, 100, 50);   // right 110, bottom 70
+    (new QWidget(&window))->setGeometry(50, 200, 30, 30);   // right 80, bottom 230
+    auto *hidden = new QWidget(&window);
+    hidden->setGeometry(500, 500, 10, 10);
+    hidden->hide();
+    auto *holder = new QWidget(&window);
+    holder->setGeometry(0, 0, 5, 5);
+    (new QWidget(holder))->setGeometry(0, 0, 900, 900);     // grandchild: not counted
+    auto *dialog = new QDialog(&window);                    // a window of its own: not counted
+    dialog->setGeometry(0, 0, 999, 999);
+    QCOMPARE(RightmostChildEdge(&window), 110);
+    QCOMPARE(BottommostChildEdge(&window), 230);
+}
+
+void TestWindowPlacement::childEdgesAreZeroWithoutControls()
+{
+    QWidget window;
+    QCOMPARE(RightmostChildEdge(&window), 0);
+    QCOMPARE(BottommostChildEdge(&window), 0);
+}
+
+void TestWindowPlacement::fitClientToControlsAddsMargins()
+{
+    QWidget window;
+    window.setGeometry(40, 30, 500, 500);
+    (new QWidget(&window))->setGeometry(10, 60, 770, 580);
+    FitClientToControls(&window, 10, 10);
+    QCOMPARE(window.size(), QSize(790, 650));
+    QCOMPARE(window.pos(), QPoint(40, 30));
+}
+
+void TestWindowPlacement::fitKeepsAFixedWindowFixed()
+{
+    QWidget window;
+    window.setFixedSize(752, 414);
+    (new QWidget(&window))->setGeometry(10, 60, 770, 580);
+    FitClientToControls(&window, 10, 10);
+    QCOMPARE(window.size(), QSize(790, 650));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestWindowPlacement::leftRelativeTo_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("expected");
+    // The window stands at x 100; panel at 30, inner panel at 7, control at 5 in their parents.
+    QTest::newRow("the window") << QStringLiteral("window") << 42;
+    QTest::newRow("an ancestor panel") << QStringLiteral("panel") << 12;
+    QTest::newRow("the direct parent") << QStringLiteral("inner") << 5;
+    QTest::newRow("the screen") << QStringLiteral("screen") << 142;
+    QTest::newRow("not a control") << QStringLiteral("object") << 0;
+    QTest::newRow("nothing") << QStringLiteral("null") << 0;
+}
+
+void TestWindowPlacement::leftRelativeTo()
+{
+    QFETCH(QString, reference);
+    QFETCH(int, expected);
+    QWidget window;
+    window.setGeometry(100, 50, 400, 300);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(30, 40, 200, 200);
+    auto *inner = new QWidget(panel);
+    inner->setGeometry(7, 8, 100, 100);
+    auto *control = new QWidget(inner);
+    control->setGeometry(5, 6, 10, 10);
+    QObject object;
+    const QHash<QString, const QObject *> references{
+        {QStringLiteral("window"), &window},
+        {QStringLiteral("panel"), panel},
+        {QStringLiteral("inner"), inner},
+        {QStringLiteral("screen"), QGuiApplication::primaryScreen()},
+        {QStringLiteral("object"), &object},
+        {QStringLiteral("null"), nullptr},
+    };
+    QCOMPARE(LeftRelativeTo(control, references.value(reference)), expected);
+}
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"
