@@ -39,8 +39,7 @@ int64_t DigitsToInt64(const QString &text)
     return value;
 }
 
-// Letters and digits by Unicode category of the Windows-1252 character (QChar), the same
-// for every user locale: 'Z' covers exactly the decimal digits 0-9 of the code page.
+// Typed by QChar's Unicode categories, the same in every locale ('Z' is exactly 0-9 in the code page).
 QChar CharClass(QChar c)
 {
     if (c == u' ')
