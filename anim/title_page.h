@@ -2,15 +2,15 @@
 
 #include "anim/star_field.h"
 
-#include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
-class QPainter;
 class QRandomGenerator;
 
 // Font height in pixels of a size in points at 96 dpi, rounded as Windows rounds it.
@@ -30,8 +30,10 @@ struct TitleLine
 std::vector<TitleLine> LayOutTitleLines(int32_t width);
 
 // Composes the frames of the title page: black sky, the barely visible credit text, the
-// stars, and the title lines on top. The stars belong to the caller; the page only keeps
-// what does not change from frame to frame (fonts and the title layout for one width).
+// stars, and the title lines on top. The stars belong to the caller; the page keeps only
+// what does not change from frame to frame: the patch of the credit text, the title lines
+// rendered once, and the pixel shapes of wide pens, each made with QPainter and reused
+// pixel for pixel.
 class TitlePage
 {
 public:
@@ -41,20 +43,19 @@ public:
     bool DrawTitlePage(QImage &frame, QSize size, StarList &stars, QRandomGenerator &random);
 
 private:
-    struct PlacedLine
-    {
-        TitleLine Line;
-        QFont Font;
-        int32_t Baseline = 0;
-    };
+    void Prepare(QSize size, const QString &credit);
+    void RenderCredit(QSize size, const QString &credit);
+    void RenderTitleLines(QSize size);
+    const std::vector<QPoint> &DotShape(int32_t penWidth);
+    const std::vector<int32_t> &StreakColumns(int32_t penWidth);
+    void DrawStars(QImage &frame, StarList &stars);
 
-    void LayOut(int32_t width);
-    void DrawCreditText(QPainter &painter, const QString &text) const;
-    void DrawStars(QPainter &painter, StarList &stars, int32_t width, int32_t height) const;
-    void DrawTitleLines(QPainter &painter) const;
-
-    int32_t m_layoutWidth = -1;
-    std::vector<PlacedLine> m_lines;
-    QFont m_creditFont;
-    int32_t m_creditBaseline = 0;
+    QSize m_size;
+    QString m_credit;
+    QImage m_creditPatch;
+    QRect m_creditRect;
+    QImage m_titleLayer;
+    QRect m_titleRect;
+    std::vector<std::vector<QPoint>> m_dotShapes;
+    std::vector<std::vector<int32_t>> m_streakColumns;
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -99,6 +100,8 @@ private slots:
     void firstTickPopulatesTheSky();
     void exampleStar_data();
     void exampleStar();
+    void wideDotIsThePensDot_data();
+    void wideDotIsThePensDot();
     void streakCoversTheFullHeight_data();
     void streakCoversTheFullHeight();
     void shortSkyShowsOnlyTheCreditText_data();
@@ -208,6 +211,54 @@ void TestTitlePage::exampleStar()
         for (int dx = -2; dx <= 2; ++dx)
             if (dx != 0 || dy != 0)
                 QCOMPARE(frame.pixel(column + dx, 50 + dy), Black);
+}
+
+void TestTitlePage::wideDotIsThePensDot_data()
+{
+    QTest::addColumn<bool>("fromLeft");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("penWidth");
+
+    // Speed 10: pen width trunc(px / 385 x 10/11 x 3).
+    QTest::newRow("width 1 is one pixel") << true << 200 << 200 << 1;
+    QTest::newRow("width 2") << true << 380 << 380 << 2;
+    QTest::newRow("width 3") << false << 500 << 269 << 3;
+    QTest::newRow("width 4") << true << 700 << 700 << 4;
+    QTest::newRow("width 5") << true << 760 << 760 << 5;
+    QTest::newRow("width 5 cut by the left edge") << false << 768 << 1 << 5;
+}
+
+void TestTitlePage::wideDotIsThePensDot()
+{
+    QFETCH(bool, fromLeft);
+    QFETCH(int, px);
+    QFETCH(int, column);
+    QFETCH(int, penWidth);
+
+    constexpr int y = 500;
+    constexpr long double speed = 10;
+    QCOMPARE(int(px / 385.0L * (speed / 11) * 3), penWidth);
+    StarList stars = ParkedStars();
+    stars[1] = BrightStar(fromLeft, px, y, speed);
+    const QImage frame = Frame(stars);
+
+    // The dot as the canvas draws it: the line (c, y)-(c, y + 1) with the star's pen.
+    QImage expected(Sky, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    const QColor colour = fromLeft ? QColor(Cyan) : QColor(Yellow);
+    if (penWidth <= 1) {
+        painter.fillRect(column, y, 1, 1, colour);
+    } else {
+        painter.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(column, y, column, y + 1);
+    }
+    painter.end();
+
+    const QRect around(column - 10, y - 10, 21, 21);
+    QCOMPARE(frame.copy(around), expected.copy(around));
+    QCOMPARE(frame.pixel(column, y), colour.rgb());
 }
 
 void TestTitlePage::streakCoversTheFullHeight_data()
