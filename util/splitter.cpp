@@ -105,6 +105,7 @@ Token MatchAt(QStringView text, QStringView compared, const std::vector<Pattern>
         } else if (p.code <= 8) {
             matched = ClassTest(p.code, text, pos, backward, length) || matched;
         } else {
+            // Inverted codes keep the test's side effect: a digit run still sets the length.
             matched = ClassTest(p.code - 20, text, pos, backward, length) || matched;
             matched = !matched;
         }

@@ -28,7 +28,7 @@ struct TokenArrays
     std::vector<int32_t> TokenStarts{0};
     std::vector<int32_t> TokenLengths{0};
     std::vector<bool> TokenIsSeparator{false};
-    int32_t SeparatorCount = 0;
+    int32_t SeparatorCount = 0; // separator tokens left after role and selection
 };
 
 TokenArrays Tokenize(const QString &text, const std::vector<QString> &patterns, const SplitOptions &options);
