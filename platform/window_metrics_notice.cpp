@@ -24,7 +24,7 @@ bool WindowMetricsNotice::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if ((type == QEvent::ApplicationFontChange && watched == qApp) || type == QEvent::StyleChange)
-        schedule();
+        Guarded([&] { schedule(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -188,8 +188,10 @@ void TQVReg::swapNeighbours(int32_t a, int32_t b)
 
 void TQVReg::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    Guarded([&] {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), m_picture);
+    });
 }
 
 void TQVReg::resizeEvent(QResizeEvent *)
@@ -215,11 +217,13 @@ void TQVReg::mouseReleaseEvent(QMouseEvent *event)
 void TQVReg::changeEvent(QEvent *event)
 {
     // A strip switched off in the middle of a drag gets no release any more.
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_dragArmed) {
-        if (m_dropMarker)
-            m_dropMarker->hide();
-        endDrag();
-    }
+    Guarded([&] {
+        if (event->type() == QEvent::EnabledChange && !isEnabled() && m_dragArmed) {
+            if (m_dropMarker)
+                m_dropMarker->hide();
+            endDrag();
+        }
+    });
     QWidget::changeEvent(event);
 }
 
