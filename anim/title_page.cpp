@@ -241,6 +241,7 @@ void TitlePage::RenderTitleLines(QSize size)
     m_titleLayer = layer.copy(m_titleRect);
 }
 
+// Pens of width 0 and 1 draw a dot of one pixel.
 const std::vector<QPoint> &TitlePage::DotShape(int32_t penWidth)
 {
     const int32_t w = std::max(penWidth, 1);

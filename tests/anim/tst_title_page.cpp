@@ -290,8 +290,22 @@ void TestTitlePage::streakCoversTheFullHeight()
     stars[1] = BrightStar(fromLeft, px, -1, speed);
     const QImage frame = Frame(stars);
 
+    // The streak as the canvas draws it: the line (c, 0)-(c, H) with the star's pen.
+    QImage expected(Sky, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    if (penWidth <= 1) {
+        painter.fillRect(column, 0, 1, Height, QColor(colour));
+    } else {
+        painter.setPen(QPen(QColor(colour), penWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(column, 0, column, Height);
+    }
+    painter.end();
+
+    // Below the credit text nothing else lies near these columns.
+    const QRect strip(column - 10, 40, 21, Height - 40);
+    QCOMPARE(frame.copy(strip), expected.copy(strip));
     for (int y = 0; y < Height; ++y) {
-        QCOMPARE(frame.pixel(column, y), colour);
         int covered = 0;
         for (int x = column - 10; x <= column + 10; ++x)
             covered += frame.pixel(x, y) == colour;
