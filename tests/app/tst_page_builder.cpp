@@ -43,6 +43,9 @@ private slots:
     void titleLabelsSizeToCaptionAndCoverThePicture_data();
     void titleLabelsSizeToCaptionAndCoverThePicture();
     void consoleLiesAboveTheQuestionnaire();
+    void consoleGrowsWithThePlanetCount_data();
+    void consoleGrowsWithThePlanetCount();
+    void identityOrderFollowsThePoolLength();
     void colours_data();
     void colours();
     void fonts_data();
@@ -335,6 +338,46 @@ void TestPageBuilder::consoleLiesAboveTheQuestionnaire()
     QVERIFY(console > order.indexOf(control(QStringLiteral("welcome label"))));
     for (int q = 1; q <= 5; ++q)
         QVERIFY(console > order.indexOf(control(QStringLiteral("question panel %1").arg(q))));
+}
+
+void TestPageBuilder::consoleGrowsWithThePlanetCount_data()
+{
+    QTest::addColumn<QString>("planets");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one planet") << QStringLiteral("_Mars 1 10 30") << 1;
+    QTest::newRow("two planets, runs of blanks") << QStringLiteral("_Mars    1 10 30_Dave    4 50 0") << 2;
+    QTest::newRow("the built-in thirteen") << PlanetTableText() << 13;
+}
+
+void TestPageBuilder::consoleGrowsWithThePlanetCount()
+{
+    QFETCH(QString, planets);
+    QFETCH(int, count);
+    ContentTables tables = ContentTables::BuiltIn();
+    tables.Planets = planets;
+    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    QVERIFY(aa);
+    QCOMPARE(aa->PlanetTable.size(), std::size_t(count + 1));
+    QCOMPARE(aa->PaDos->geometry(), QRect(220, 40, 550, count * 18 + 96));
+    QCOMPARE(aa->ShaDos->geometry(), QRect(0, 0, 550, count * 18 + 96));
+    const int lastTop = aa->PlanetTable[count].NameLabel->y();
+    QCOMPARE(lastTop, 48 + (count - 1) * 18);
+    QCOMPARE(aa->LaDosOutro->geometry(), QRect(20, lastTop + 18 + 15, 510, 18));
+}
+
+void TestPageBuilder::identityOrderFollowsThePoolLength()
+{
+    ContentTables tables = ContentTables::BuiltIn();
+    for (QString &pool : tables.Pools)
+        pool = QStringLiteral("_erste Woche_zweite Woche__dritte Woche");
+    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    QVERIFY(aa);
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(aa->CategoryTexts[k].size(), std::size_t(4));
+        QCOMPARE(aa->CategoryOrder[k].size(), std::size_t(4));
+        for (int w = 1; w <= 3; ++w)
+            QCOMPARE(aa->CategoryOrder[k][w], w);
+    }
 }
 
 void TestPageBuilder::colours_data()
