@@ -174,6 +174,10 @@ void Taa::SwitchPage()
     PaDos->hide();
     ImDosPfeil1->hide();
     ImDosPfeil2->hide();
+    // Qt leaves the focus on a control whose page was hidden when nothing visible can take
+    // it; the window must get the keys then, as it does when no control holds the focus.
+    if (QWidget *focused = focusWidget(); focused && !focused->isVisibleTo(this))
+        focused->clearFocus();
     // Closing the last window ends the event loop with status 0.
     if (n < 1 || n > 3)
         close();

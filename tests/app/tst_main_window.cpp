@@ -323,14 +323,18 @@ void TestMainWindow::formKeyDownRoutesByModifiers()
 void TestMainWindow::keysReachTheWindowOnlyWithoutFocusedControl_data()
 {
     QTest::addColumn<int>("focusedAnswer");  // 0: no control holds the focus
+    QTest::addColumn<int>("page");
     QTest::addColumn<bool>("reachesWindow");
-    QTest::newRow("nothing focused") << 0 << true;
-    QTest::newRow("an answer focused") << 1 << false;
+    QTest::newRow("nothing focused") << 0 << 2 << true;
+    QTest::newRow("an answer focused") << 1 << 2 << false;
+    QTest::newRow("answer focused, then the results page") << 1 << 3 << true;
+    QTest::newRow("answer focused, then the title page") << 1 << 1 << true;
 }
 
 void TestMainWindow::keysReachTheWindowOnlyWithoutFocusedControl()
 {
     QFETCH(int, focusedAnswer);
+    QFETCH(int, page);
     QFETCH(bool, reachesWindow);
     showActive();
     Taa &aa = *m_aa;
@@ -339,6 +343,9 @@ void TestMainWindow::keysReachTheWindowOnlyWithoutFocusedControl()
         aa.QuestionButtons[focusedAnswer]->setFocus(Qt::OtherFocusReason);
     else if (QWidget *focused = aa.focusWidget())
         focused->clearFocus();
+    // The results and title pages hold nothing that takes the focus.
+    aa.MainTabStrip->Tabs[3].Enabled = true;
+    aa.MainTabStrip->SelectTab(page);
     QCOMPARE(aa.NoControlHasFocus(), reachesWindow);
 
     // Delivered as Qt delivers a key: to the focused control, which passes on what it ignores.
