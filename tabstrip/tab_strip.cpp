@@ -10,6 +10,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include "platform/panel.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,7 +34,8 @@ void fire(const Callback &callback, Args... args)
 bool isFormOrPanel(const QWidget *host)
 {
     const QMetaObject *kind = host->metaObject();
-    return host->isWindow() || kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
+    return host->isWindow() || dynamic_cast<const Panel *>(host) != nullptr || kind == &QWidget::staticMetaObject
+        || kind == &QFrame::staticMetaObject;
 }
 
 // Element 0 is a zeroed record, so nothing can select it.

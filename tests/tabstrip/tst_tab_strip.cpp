@@ -1,6 +1,7 @@
 #include "platform/colours.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
+#include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
 #include "util/gm_error.h"
 
@@ -184,6 +185,7 @@ void TestTabStrip::takesTheHostsLook_data()
     QTest::addColumn<bool>("hostLook");
     QTest::newRow("plain panel") << "panel" << true;
     QTest::newRow("frame") << "frame" << true;
+    QTest::newRow("program panel") << "program panel" << true;
     QTest::newRow("window") << "window" << true;
     QTest::newRow("label") << "label" << false;
 }
@@ -195,6 +197,7 @@ void TestTabStrip::takesTheHostsLook()
     auto top = window(300, 40);
     QWidget *host = kind == QLatin1String("panel") ? new QWidget(top.get())
         : kind == QLatin1String("frame")          ? new QFrame(top.get())
+        : kind == QLatin1String("program panel")  ? new Panel(top.get())
         : kind == QLatin1String("label")          ? new QLabel(top.get())
                                                   : top.get();
     host->resize(300, 40);
