@@ -51,6 +51,20 @@ QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QRect &bound
     return label;
 }
 
+Qt::KeyboardModifiers ModifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
 QTimer *NewTimer(Taa *owner, int intervalMs, void (Taa::*tick)())
 {
     auto *timer = new QTimer(owner);
@@ -207,7 +221,10 @@ KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return KeyRoute::Ignored;
     // The three modifiers the key-down handler knows; keypad and others are not a modifier here.
-    const Qt::KeyboardModifiers held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // A modifier key's own press counts as held, whether or not the platform has added it yet,
+    // so that pressing Shift again with Ctrl and Alt held is a Ctrl+Alt+Shift key.
+    const Qt::KeyboardModifiers held =
+        (shift | ModifierOfKey(key)) & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::NoModifier) {
         HandleArrowKey(key);
         return KeyRoute::Paging;
@@ -223,19 +240,10 @@ void Taa::HandleArrowKey(int)
 {
 }
 
-void Taa::HandleHotkey(int)
-{
-}
-
 bool Taa::NoControlHasFocus() const
 {
     const QWidget *focused = focusWidget();
     return !focused || focused == this;
-}
-
-void Taa::TimerSterneTimer()
-{
-    ImSterne->update();
 }
 
 void Taa::TimerDosTimer()

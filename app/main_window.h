@@ -1,6 +1,9 @@
 #pragma once
 
 #include "anim/planet_record.h"
+#include "anim/star_field.h"
+#include "anim/title_page.h"
+#include "hidden/hidden_window.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
 #include "platform/panel.h"
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,8 +78,16 @@ public:
     std::vector<QLabel *> CategoryTextLabels;
     std::vector<QLabel *> CategoryPanels;
     PlanetList PlanetTable;
+    ::StarList StarList;
     bool HotkeyArmed = false;
     QRandomGenerator Random;
+
+    // The title page's frames; the last one stays on show while the page is hidden.
+    TitlePage TitlePainter;
+    QImage TitleFrame;
+
+    // Opens the hidden window modally and returns once it is closed; tests replace it.
+    std::function<void(Taa &)> OpenHiddenWindow = Tgg::Open;
 
     // Start-up: pages, fit around them, centre on the work area, tab 1, back buttons off.
     // Throws BrokenContent from the page construction.

@@ -1,0 +1,98 @@
+#include "hidden/hidden_window.h"
+
+#include "app/main_window.h"
+#include "engine/text_order.h"
+#include "hidden/credit_text.h"
+#include "platform/error_guard.h"
+#include "platform/plain_label.h"
+#include "platform/program_fonts.h"
+#include "platform/text_measure.h"
+#include "platform/widget_colours.h"
+#include "platform/word_wrap_button.h"
+#include "tabstrip/tab_strip.h"
+#include "util/checked.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+constexpr int32_t ResultsTab = 3;
+
+}
+
+Tgg::Tgg(Taa &aa)
+    : QDialog(&aa, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowCloseButtonHint)
+    , m_aa(aa)
+{
+    setWindowTitle(QStringLiteral("Fenster schließen --->"));
+    SetFillColour(this, Colours::BtnFace);
+    setFont(ProgramFont(11));
+    setFixedSize(308, 115);
+
+    Button1 = new WordWrapButton(QStringLiteral("Register-Tab freischalten + Texte sortieren"), this);
+    Button1->setGeometry(10, 25, 250, 30);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(); }); });
+    LaC = NewPlainLabel(this);
+    LaC->move(60, 70);
+    Button1->setFocus(Qt::OtherFocusReason);
+
+    // The keys reach the window before whichever of its controls has the focus.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    const QRect screen = aa.screen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    FormCreate();
+}
+
+void Tgg::Open(Taa &aa)
+{
+    Tgg gg(aa);
+    gg.exec();
+}
+
+void Tgg::FormCreate()
+{
+    const QString credit = BuildCreditText();
+    LaC->setText(credit);
+    LaC->resize(TextWidth(LaC->font(), credit), WindowsTextHeight(LaC->font()));
+}
+
+bool Tgg::FormKeyPress(const QKeyEvent &event)
+{
+    // A modifier or a function key alone types nothing.
+    if (event.text().isEmpty())
+        return false;
+    close();
+    return true;
+}
+
+void Tgg::Button1Click()
+{
+    TQVReg &strip = *m_aa.MainTabStrip;
+    At(strip.Tabs, ResultsTab).Enabled = true;
+    strip.PaintTabs();
+    SetIdentityOrder(High(At(m_aa.CategoryTexts, 1)), m_aa.CategoryOrder);
+    for (int32_t k = 1; k <= 6; ++k)
+        SetFillColour(At(m_aa.CategoryPanels, k), Colours::Lime);
+    strip.SelectTab(ResultsTab);
+}
+
+bool Tgg::eventFilter(QObject *watched, QEvent *event)
+{
+    bool closed = false;
+    if (event->type() == QEvent::KeyPress)
+        Guarded([&] { closed = FormKeyPress(*static_cast<QKeyEvent *>(event)); });
+    return closed || QDialog::eventFilter(watched, event);
+}
+
+void Tgg::keyPressEvent(QKeyEvent *event)
+{
+    bool closed = false;
+    Guarded([&] { closed = FormKeyPress(*event); });
+    if (!closed)
+        QDialog::keyPressEvent(event);
+}

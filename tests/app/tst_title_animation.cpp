@@ -1,0 +1,179 @@
+#include "anim/star_field.h"
+#include "anim/title_page.h"
+#include "app/main_window.h"
+#include "content/page_builder.h"
+#include "platform/error_guard.h"
+#include "platform/image_view.h"
+#include "tabstrip/tab_strip.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+
+// Stars are cyan or yellow, never white: the white pixels of a frame are the title text's.
+QList<QPoint> WhitePixels(const QImage &frame)
+{
+    QList<QPoint> white;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixel(x, y) == White)
+                white << QPoint(x, y);
+    return white;
+}
+
+// Pixels that are neither black sky nor title text: where the stars are.
+int DifferingStarPixels(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && a.pixel(x, y) != White && b.pixel(x, y) != White)
+                ++differing;
+    return differing;
+}
+
+}
+
+class TestTitleAnimation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tickShowsTheFrameOfTheSeededSky_data();
+    void tickShowsTheFrameOfTheSeededSky();
+    void ticksMoveTheStarsUnderFixedTitleLines();
+    void leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame();
+    void imageWithoutAreaIsLeftAlone_data();
+    void imageWithoutAreaIsLeftAlone();
+
+private:
+    std::unique_ptr<Taa> m_aa;
+    QStringList m_messages;
+};
+
+void TestTitleAnimation::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    m_messages.clear();
+    SetMessageSink([this](const QString &text) { m_messages << text; });
+}
+
+void TestTitleAnimation::cleanup()
+{
+    m_aa.reset();
+    SetMessageSink(nullptr);
+}
+
+void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 1") << quint32(1);
+    QTest::newRow("seed 20260") << quint32(20260);
+}
+
+void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
+{
+    QFETCH(quint32, seed);
+    m_aa = Taa::Create(ContentTables::BuiltIn(), seed);
+    QVERIFY(m_aa);
+    Taa &aa = *m_aa;
+    QVERIFY(aa.StarList.empty());
+    QVERIFY(aa.ImSterne->Picture().isNull());
+
+    // The same ticks, drawn apart from the window from a generator with the same seed.
+    QRandomGenerator random(seed);
+    StarList stars;
+    TitlePage page;
+    QImage expected;
+    for (int tick = 1; tick <= 3; ++tick) {
+        aa.TimerSterneTimer();
+        QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
+        QCOMPARE(aa.StarList.size(), std::size_t(StarCount + 1));
+        QCOMPARE(aa.ImSterne->Picture().size(), QSize(770, 580));
+        QCOMPARE(aa.ImSterne->Picture(), expected);
+    }
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestTitleAnimation::ticksMoveTheStarsUnderFixedTitleLines()
+{
+    m_aa = Taa::Create(ContentTables::BuiltIn(), 7);
+    QVERIFY(m_aa);
+    Taa &aa = *m_aa;
+    aa.TimerSterneTimer();
+    const QImage first = aa.ImSterne->Picture();
+    aa.TimerSterneTimer();
+    const QImage second = aa.ImSterne->Picture();
+
+    QCOMPARE(first.size(), second.size());
+    QVERIFY(DifferingStarPixels(first, second) > 0);
+    const QList<QPoint> title = WhitePixels(first);
+    QVERIFY(title.size() > 1000);
+    QCOMPARE(WhitePixels(second), title);
+}
+
+void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
+{
+    m_aa = Taa::Create(ContentTables::BuiltIn(), 3);
+    QVERIFY(m_aa);
+    Taa &aa = *m_aa;
+    QRandomGenerator random(3);
+    StarList stars;
+    TitlePage page;
+    QImage expected;
+    aa.TimerSterneTimer();
+    QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
+    const QImage shown = aa.ImSterne->Picture().copy();
+    QCOMPARE(shown, expected);
+
+    aa.MainTabStrip->SelectTab(2);
+    QVERIFY(!aa.TimerSterne->isActive());
+    QCOMPARE(aa.ImSterne->Picture(), shown);
+
+    // Back on the title page the same sky moves on from where it stopped.
+    aa.MainTabStrip->SelectTab(1);
+    QVERIFY(aa.TimerSterne->isActive());
+    QCOMPARE(aa.ImSterne->Picture(), shown);
+    aa.TimerSterneTimer();
+    QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
+    QVERIFY(aa.ImSterne->Picture() != shown);
+    QCOMPARE(aa.ImSterne->Picture(), expected);
+}
+
+void TestTitleAnimation::imageWithoutAreaIsLeftAlone_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("no width") << QSize(0, 580);
+    QTest::newRow("no height") << QSize(770, 0);
+}
+
+void TestTitleAnimation::imageWithoutAreaIsLeftAlone()
+{
+    QFETCH(QSize, size);
+    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    QVERIFY(m_aa);
+    Taa &aa = *m_aa;
+    aa.TimerSterneTimer();
+    const QImage shown = aa.ImSterne->Picture().copy();
+    const ::StarList stars = aa.StarList;
+
+    aa.ImSterne->resize(size);
+    aa.TimerSterneTimer();
+
+    QCOMPARE(aa.ImSterne->Picture(), shown);
+    QCOMPARE(aa.StarList.size(), stars.size());
+    QCOMPARE(aa.StarList[1].X, stars[1].X);
+    QVERIFY(m_messages.isEmpty());
+}
+
+QTEST_MAIN(TestTitleAnimation)
+#include "tst_title_animation.moc"

@@ -1,0 +1,265 @@
+#include "hidden/hidden_window.h"
+
+#include "app/main_window.h"
+#include "content/page_builder.h"
+#include "hidden/credit_text.h"
+#include "platform/colours.h"
+#include "platform/error_guard.h"
+#include "platform/program_fonts.h"
+#include "platform/text_measure.h"
+#include "tabstrip/tab_strip.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Rows of a picture that hold the darkest pixels: where the caption's text lies.
+QRect TextInk(const QImage &picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 80)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QStringList LabelTexts(const Taa &aa)
+{
+    QStringList texts;
+    for (int k = 1; k <= 6; ++k)
+        texts << aa.CategoryTextLabels[k]->text();
+    return texts;
+}
+
+// What the week buttons leave after stepping to `week`: the labels show that week's texts.
+void ShowWeek(Taa &aa, int32_t week)
+{
+    aa.WeekNumber = week;
+    for (int k = 1; k <= 6; ++k)
+        aa.CategoryTextLabels[k]->setText(aa.CategoryTexts[k][aa.CategoryOrder[k][week]]);
+    aa.LaSeiteNr->setText(QString::number(week) + QStringLiteral(". Woche"));
+}
+
+}
+
+class TestHiddenWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formHasItsCaptionSizeAndControls();
+    void buttonHasTheFocusWhenOpened();
+    void buttonCaptionWrapsInsideTheButton_data();
+    void buttonCaptionWrapsInsideTheButton();
+    void buttonUnlocksTheResultsInTableOrder_data();
+    void buttonUnlocksTheResultsInTableOrder();
+    void typedCharacterClosesTheWindow_data();
+    void typedCharacterClosesTheWindow();
+
+private:
+    void showActive(Tgg &gg);
+
+    std::unique_ptr<Taa> m_aa;
+    QStringList m_messages;
+};
+
+void TestHiddenWindow::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    m_messages.clear();
+    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    QVERIFY(m_aa);
+    m_aa->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
+}
+
+void TestHiddenWindow::cleanup()
+{
+    m_aa.reset();
+    SetMessageSink(nullptr);
+}
+
+void TestHiddenWindow::showActive(Tgg &gg)
+{
+    gg.show();
+    QTRY_COMPARE(QApplication::activeWindow(), &gg);
+}
+
+void TestHiddenWindow::formHasItsCaptionSizeAndControls()
+{
+    Tgg gg(*m_aa);
+    QCOMPARE(gg.windowTitle(), QStringLiteral("Fenster schließen --->"));
+    QCOMPARE(gg.size(), QSize(308, 115));
+    QCOMPARE(gg.minimumSize(), QSize(308, 115));
+    QCOMPARE(gg.maximumSize(), QSize(308, 115));
+    QCOMPARE(gg.parentWidget(), m_aa.get());
+    const Qt::WindowFlags flags = gg.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(gg.font().family(), ProgramFontFamily());
+    QCOMPARE(gg.font().pixelSize(), 11);
+    QCOMPARE(gg.palette().color(QPalette::Window), ToQColor(Colours::BtnFace));
+
+    const QRect screen = m_aa->screen()->geometry();
+    QCOMPARE(gg.pos(), QPoint(screen.x() + (screen.width() - 308) / 2, screen.y() + (screen.height() - 115) / 2));
+
+    QCOMPARE(gg.Button1->geometry(), QRect(10, 25, 250, 30));
+    QCOMPARE(gg.Button1->text(), QStringLiteral("Register-Tab freischalten + Texte sortieren"));
+    const QString credit = BuildCreditText();
+    QVERIFY(!credit.isEmpty());
+    QCOMPARE(gg.LaC->text(), credit);
+    QCOMPARE(gg.LaC->geometry(),
+             QRect(60, 70, TextWidth(gg.LaC->font(), credit), WindowsTextHeight(gg.LaC->font())));
+}
+
+void TestHiddenWindow::buttonHasTheFocusWhenOpened()
+{
+    Tgg gg(*m_aa);
+    showActive(gg);
+    QCOMPARE(QApplication::focusWidget(), gg.Button1);
+}
+
+void TestHiddenWindow::buttonCaptionWrapsInsideTheButton_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("designed size: one line") << QSize(250, 30) << 1;
+    QTest::newRow("half as wide: two lines") << QSize(125, 44) << 2;
+}
+
+void TestHiddenWindow::buttonCaptionWrapsInsideTheButton()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, lines);
+    Tgg gg(*m_aa);
+    showActive(gg);
+    gg.Button1->resize(size);
+    const QImage picture = gg.Button1->grab().toImage();
+    const QRect ink = TextInk(picture);
+    const int lineHeight = QFontMetrics(gg.Button1->font()).height();
+
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(QRect(QPoint(2, 2), size - QSize(4, 4)).contains(ink));
+    QVERIFY(std::abs(ink.left() - (size.width() - 1 - ink.right())) <= 2);
+    QVERIFY(std::abs(ink.top() - (size.height() - 1 - ink.bottom())) <= 3);
+    QVERIFY(ink.height() > (lines - 1) * lineHeight);
+    QVERIFY(ink.height() <= lines * lineHeight);
+}
+
+void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder_data()
+{
+    QTest::addColumn<int>("week");  // 0: before any computation
+    QTest::addColumn<int>("mark");
+    QTest::newRow("before any computation, tab 3 crossed") << 0 << -1;
+    QTest::newRow("after a computation, week 5 on view") << 5 << -1;
+    QTest::newRow("after a finished console, tab 3 ticked") << 5 << 1;
+}
+
+void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
+{
+    QFETCH(int, week);
+    QFETCH(int, mark);
+    Taa &aa = *m_aa;
+    if (week > 0) {
+        for (int answer : {2, 11, 15, 21, 34})
+            aa.QuestionButtons[answer]->click();
+        ShowWeek(aa, week);
+    }
+    auto &tabs = aa.MainTabStrip->Tabs;
+    tabs[3].Mark = int8_t(mark);
+    const QStringList labels = LabelTexts(aa);
+    const QString weekLabel = aa.LaSeiteNr->text();
+    QCOMPARE(labels.join(QString()).isEmpty(), week == 0);
+    if (week > 0) {
+        bool identity = true;
+        for (int k = 1; k <= 6; ++k)
+            identity = identity && aa.CategoryOrder[k][week] == week;
+        QVERIFY(!identity);  // the answers' order, so the table order shows a change
+    }
+
+    Tgg gg(aa);
+    showActive(gg);
+    QTest::mouseClick(gg.Button1, Qt::LeftButton, {}, gg.Button1->rect().center());
+
+    QVERIFY(gg.isVisible());
+    QVERIFY(tabs[3].Enabled);
+    QCOMPARE(tabs[3].Mark, int8_t(mark));
+    QCOMPARE(aa.MainTabStrip->Selected, 3);
+    QVERIFY(!aa.PaTexte->isHidden());
+    QVERIFY(aa.PaCopy->isHidden());
+    QVERIFY(!aa.TimerSterne->isActive());
+    QCOMPARE(aa.WeekNumber, week);
+    QCOMPARE(LabelTexts(aa), labels);
+    QCOMPARE(aa.LaSeiteNr->text(), weekLabel);
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(aa.CategoryOrder[k].size(), aa.CategoryTexts[k].size());
+        for (int w = 1; w < int(aa.CategoryOrder[k].size()); ++w)
+            QCOMPARE(aa.CategoryOrder[k][w], w);
+    }
+    // The frame's border around its text label shows the new colour.
+    const QImage page = aa.PaTexte->grab().toImage();
+    for (int k = 1; k <= 6; ++k) {
+        const QRect frame = aa.CategoryPanels[k]->geometry();
+        for (const QPoint &p : {frame.topLeft() + QPoint(2, 2), frame.topRight() + QPoint(-2, 2)})
+            QCOMPARE(page.pixelColor(p), ToQColor(Colours::Lime));
+    }
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestHiddenWindow::typedCharacterClosesTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("buttonFocused");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("letter on the focused button") << int(Qt::Key_A) << "a" << true << true;
+    QTest::newRow("letter with nothing focused") << int(Qt::Key_A) << "a" << false << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true << true;
+    QTest::newRow("space does not click the button") << int(Qt::Key_Space) << " " << true << true;
+    QTest::newRow("Enter does not click the button") << int(Qt::Key_Return) << "\r" << true << true;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "" << true << false;
+    QTest::newRow("F5") << int(Qt::Key_F5) << "" << true << false;
+    QTest::newRow("arrow key") << int(Qt::Key_Left) << "" << true << false;
+}
+
+void TestHiddenWindow::typedCharacterClosesTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, buttonFocused);
+    QFETCH(bool, closes);
+    Tgg gg(*m_aa);
+    showActive(gg);
+    if (!buttonFocused)
+        gg.Button1->clearFocus();
+    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &gg;
+    QCOMPARE(receiver == gg.Button1, buttonFocused);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &release);
+
+    QCOMPARE(gg.isVisible(), !closes);
+    QVERIFY(!m_aa->MainTabStrip->Tabs[3].Enabled);
+    QCOMPARE(m_aa->MainTabStrip->Selected, 1);
+    QVERIFY(m_messages.isEmpty());
+}
+
+QTEST_MAIN(TestHiddenWindow)
+#include "tst_hidden_window.moc"
