@@ -126,6 +126,7 @@ void Taa::CreateFormControls()
     BuBerechnen->setEnabled(false);
     BuBerechnen->setFont(ProgramFont(13, true));
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(BuBerechnen, &QPushButton::clicked, this, [this] { Guarded([&] { BuBerechnenClick(); }); });
 
     LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), QRect(10, 45, 61, 31), ProgramFont(32, true));
     LaPfeiltasten = NewFormLabel(
@@ -138,6 +139,9 @@ void Taa::CreateFormControls()
     BuMinusR = NewWeekButton(PaTexte, "BuMinusR", QRect(160, 5, 71, 31));
     BuMinusL = NewWeekButton(PaTexte, "BuMinusL", QRect(5, 5, 71, 31));
     BuPlusL = NewWeekButton(PaTexte, "BuPlusL", QRect(75, 5, 71, 31));
+    for (GlyphButton *button : {BuPlusR, BuMinusR, BuMinusL, BuPlusL})
+        QObject::connect(button, &QToolButton::clicked, this,
+                         [this, button] { Guarded([&] { BuPlusLClick(button); }); });
 
     PaDos = new Panel(PaPerson, Colours::Black);
     PaDos->setGeometry(10, 113, 228, 133);
@@ -236,18 +240,10 @@ KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     return KeyRoute::Ignored;
 }
 
-void Taa::HandleArrowKey(int)
-{
-}
-
 bool Taa::NoControlHasFocus() const
 {
     const QWidget *focused = focusWidget();
     return !focused || focused == this;
-}
-
-void Taa::TimerDosTimer()
-{
 }
 
 void Taa::keyPressEvent(QKeyEvent *event)

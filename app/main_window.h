@@ -101,6 +101,11 @@ public:
     void CheckProc();
     void ComputeTextOrder();
 
+    // Compute button: starts the console, recomputes the order and shows week 1.
+    void BuBerechnenClick();
+    // The four week buttons: BuPlusL and BuPlusR step forward, any other sender back.
+    void BuPlusLClick(QObject *sender);
+
     // Keys that reach the window itself: no modifier -> paging, exactly Ctrl+Alt+Shift
     // -> the hidden window's sequence; anything else, or a mouse button held, is ignored.
     KeyRoute FormKeyDown(int key, Qt::KeyboardModifiers shift);

@@ -1,0 +1,70 @@
+#include "app/main_window.h"
+
+#include "anim/planet_console.h"
+#include "app/window_placement.h"
+#include "platform/image_view.h"
+#include "platform/panel.h"
+#include "tabstrip/tab_strip.h"
+#include "util/checked.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// A run starts when its first tick finds the console hidden: after a page switch, or on
+// the first computation.
+void BeginRun(Taa &aa)
+{
+    ResetPlanets(aa.PlanetTable);
+    aa.LaDosOutro->hide();
+    aa.PaDos->show();
+    aa.ImDosPfeil1->hide();
+    aa.ImDosPfeil2->hide();
+    aa.PaPerson->setEnabled(false);
+    aa.MainTabStrip->setEnabled(false);
+}
+
+// The two arrow pictures form one arrow under tab 3: the first stands on the page, the
+// console covers its lowest rows, and the second draws exactly those rows on the console.
+void PointAtResultsTab(Taa &aa)
+{
+    const TQVTab &results = At(aa.MainTabStrip->Tabs, 3);
+    const int32_t x = CheckedAdd(results.Left, CheckedSub(results.Width, int32_t(aa.ImDosPfeil1->width())) / 2);
+
+    aa.ImDosPfeil1->move(CheckedSub(x, int32_t(aa.PaPerson->x())), 0);
+    aa.ImDosPfeil1->raise();
+    aa.ImDosPfeil1->show();
+
+    aa.ImDosPfeil2->move(CheckedSub(x, LeftRelativeTo(aa.PaDos, &aa)), 10 - aa.ImDosPfeil2->height());
+    aa.ImDosPfeil2->raise();
+    aa.ImDosPfeil2->show();
+}
+
+void EndRun(Taa &aa)
+{
+    aa.TimerDos->stop();
+    // The closing line appears together with the last status, not a toolkit cycle later.
+    aa.PaDos->repaint();
+    aa.LaDosOutro->show();
+    aa.LaDosOutro->repaint();
+
+    TQVTab &results = At(aa.MainTabStrip->Tabs, 3);
+    results.Enabled = true;
+    results.Mark = TabMark::Tick;
+    aa.MainTabStrip->PaintTabs();
+    PointAtResultsTab(aa);
+
+    aa.PaPerson->setEnabled(true);
+    aa.MainTabStrip->setEnabled(true);
+}
+
+} // namespace
+
+void Taa::TimerDosTimer()
+{
+    if (PaDos->isHidden())
+        BeginRun(*this);
+    if (AdvancePlanets(PlanetTable))
+        EndRun(*this);
+}
