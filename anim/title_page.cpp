@@ -9,8 +9,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
-#include <QRawFont>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -49,23 +47,6 @@ constexpr int32_t MinStarHeight = 21;
 const QColor SkyColour(0, 0, 0);
 const QColor CreditColour(4, 4, 4);
 const QColor TitleColour(255, 255, 255);
-
-// Windows places a text cell's top at the given y and the baseline usWinAscent below it;
-// Qt's own ascent comes from the typographic metrics and would lift the text.
-int32_t WindowsAscent(const QFont &font)
-{
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const QByteArray head = raw.fontTable("head");
-    if (os2.size() >= 78 && head.size() >= 20) {
-        const auto *o = reinterpret_cast<const uchar *>(os2.constData());
-        const auto *h = reinterpret_cast<const uchar *>(head.constData());
-        const double unitsPerEm = qFromBigEndian<quint16>(h + 18);
-        if (unitsPerEm > 0)
-            return int32_t(std::lround(qFromBigEndian<quint16>(o + 74) * raw.pixelSize() / unitsPerEm));
-    }
-    return QFontMetrics(font).ascent();
-}
 
 QRgb StarRgb(const StarDot &dot)
 {
@@ -211,7 +192,7 @@ void TitlePage::RenderCredit(QSize size, const QString &credit)
     painter.setBackground(SkyColour);
     painter.setPen(CreditColour);
     painter.setFont(font);
-    painter.drawText(CreditLeft, CreditTop + WindowsAscent(font), credit);
+    painter.drawText(CreditLeft, CreditTop + WindowsTextAscent(font), credit);
     painter.end();
     m_creditRect = InkBounds(sky, SkyColour.rgb());
     m_creditPatch = sky.copy(m_creditRect);
@@ -234,7 +215,7 @@ void TitlePage::RenderTitleLines(QSize size)
             continue;
         const QFont font = ProgramFont(line.PixelSize, true);
         painter.setFont(font);
-        painter.drawText(line.X, line.Y + WindowsAscent(font), line.Text);
+        painter.drawText(line.X, line.Y + WindowsTextAscent(font), line.Text);
     }
     painter.end();
     m_titleRect = InkBounds(layer, 0);

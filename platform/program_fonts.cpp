@@ -48,7 +48,16 @@ QFont ProgramFont(int pixelSize, bool bold)
     return f;
 }
 
-int WindowsTextHeight(const QFont &font)
+namespace {
+struct WinMetrics
+{
+    int ascent = 0;
+    int descent = 0;
+};
+
+// usWinAscent/usWinDescent of the OS/2 table scaled to the font's pixel size, as the
+// classic desktop computes a text cell; typographic metrics when the table is missing.
+WinMetrics WindowsMetrics(const QFont &font)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.fontTable("OS/2");
@@ -57,12 +66,23 @@ int WindowsTextHeight(const QFont &font)
         const auto *o = reinterpret_cast<const uchar *>(os2.constData());
         const auto *h = reinterpret_cast<const uchar *>(head.constData());
         const double unitsPerEm = qFromBigEndian<quint16>(h + 18);
-        const double winAscent = qFromBigEndian<quint16>(o + 74);
-        const double winDescent = qFromBigEndian<quint16>(o + 76);
         const double ppem = raw.pixelSize();
         if (unitsPerEm > 0)
-            return int(std::lround(winAscent * ppem / unitsPerEm))
-                + int(std::lround(winDescent * ppem / unitsPerEm));
+            return {int(std::lround(qFromBigEndian<quint16>(o + 74) * ppem / unitsPerEm)),
+                    int(std::lround(qFromBigEndian<quint16>(o + 76) * ppem / unitsPerEm))};
     }
-    return QFontMetrics(font).height();
+    const QFontMetrics fm(font);
+    return {fm.ascent(), fm.height() - fm.ascent()};
+}
+}
+
+int WindowsTextHeight(const QFont &font)
+{
+    const WinMetrics m = WindowsMetrics(font);
+    return m.ascent + m.descent;
+}
+
+int WindowsTextAscent(const QFont &font)
+{
+    return WindowsMetrics(font).ascent;
 }

@@ -17,3 +17,8 @@ QFont ProgramFont(int pixelSize, bool bold = false);
 // usWinAscent/usWinDescent (16 px for Tahoma at 13 px), falling back to
 // QFontMetrics when the table is missing.
 int WindowsTextHeight(const QFont &font);
+
+// Distance from a text cell's top to its baseline, from the same table (13 for Tahoma
+// at 13 px, where Qt's typographic ascent says 10): text drawn at a cell top y sits on
+// the baseline y + this.
+int WindowsTextAscent(const QFont &font);

@@ -1,34 +1,13 @@
 #include "tabstrip/tab_canvas.h"
 
-#include <QFontMetrics>
-#include <QRawFont>
-#include <QtEndian>
+#include "platform/program_fonts.h"
+
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-namespace {
-// Distance from the cell top to the baseline as the classic desktop computes it:
-// usWinAscent of the OS/2 table scaled to the pixel size (13 for Tahoma at 13 px,
-// where Qt's typographic ascent says 10).
-int cellAscent(const QFont &font)
-{
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const QByteArray head = raw.fontTable("head");
-    if (os2.size() >= 76 && head.size() >= 20) {
-        const auto *o = reinterpret_cast<const uchar *>(os2.constData());
-        const auto *h = reinterpret_cast<const uchar *>(head.constData());
-        const double unitsPerEm = qFromBigEndian<quint16>(h + 18);
-        const double winAscent = qFromBigEndian<quint16>(o + 74);
-        if (unitsPerEm > 0)
-            return int(std::lround(winAscent * raw.pixelSize() / unitsPerEm));
-    }
-    return QFontMetrics(font).ascent();
-}
-}
 
 TabCanvas::TabCanvas(QImage &picture)
     : m_painter(&picture)
@@ -50,7 +29,7 @@ void TabCanvas::SetFont(const QFont &font, TColor colour)
 {
     m_font = font;
     m_fontColour = ToQColor(colour);
-    m_ascent = cellAscent(font);
+    m_ascent = WindowsTextAscent(font);
 }
 
 void TabCanvas::FillRect(const QRect &rect)
