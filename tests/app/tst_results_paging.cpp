@@ -82,6 +82,8 @@ private slots:
     void arrowKeys();
     void secondComputationStartsAgainAtWeekOne();
     void identityOrderShowsTextWInWeekW();
+    void weekLabelIsNotCutByThePageTop_data();
+    void weekLabelIsNotCutByThePageTop();
 
 private:
     void answer(const QList<int> &answers);
@@ -286,6 +288,41 @@ void TestResultsPaging::identityOrderShowsTextWInWeekW()
         }
     }
     QVERIFY(breaks > 0);
+}
+
+void TestResultsPaging::weekLabelIsNotCutByThePageTop_data()
+{
+    QTest::addColumn<int>("week");
+    QTest::newRow("1. Woche") << 1;
+    QTest::newRow("24. Woche") << 24;
+}
+
+void TestResultsPaging::weekLabelIsNotCutByThePageTop()
+{
+    QFETCH(int, week);
+    Taa &aa = *m_aa;
+    answer(FirstAnswers);
+    computeAndFinish();
+    for (int w = 2; w <= week; ++w)
+        QTest::keyClick(&aa, Qt::Key_Right);
+    QCOMPARE(aa.LaSeiteNr->text(), QString::number(week) + QStringLiteral(". Woche"));
+
+    // The rows of the label above the page's top edge are cut off.
+    const int above = -aa.LaSeiteNr->y();
+    QVERIFY(above > 0);
+    const QImage label = aa.LaSeiteNr->grab().toImage();
+    int firstInk = -1;
+    int lastInk = -1;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x) {
+            if (qGray(label.pixel(x, y)) < 128) {
+                firstInk = firstInk < 0 ? y : firstInk;
+                lastInk = y;
+            }
+        }
+    }
+    QVERIFY2(firstInk >= above, qPrintable(QString::number(firstInk)));
+    QVERIFY(lastInk < label.height() - 1);
 }
 
 QTEST_MAIN(TestResultsPaging)
