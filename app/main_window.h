@@ -82,7 +82,8 @@ public:
     bool HotkeyArmed = false;
     QRandomGenerator Random;
 
-    // The title page's frames; the last one stays on show while the page is hidden.
+    // The title page's painter and the frame it draws next (the one ImSterne showed before
+    // the current one); the last frame stays on show while the page is hidden.
     TitlePage TitlePainter;
     QImage TitleFrame;
 

@@ -39,13 +39,13 @@ QStringList LabelTexts(const Taa &aa)
     return texts;
 }
 
-// What the week buttons leave after stepping to `week`: the labels show that week's texts.
+// A computation from the chosen answers, then the week buttons up to `week`.
 void ShowWeek(Taa &aa, int32_t week)
 {
-    aa.WeekNumber = week;
-    for (int k = 1; k <= 6; ++k)
-        aa.CategoryTextLabels[k]->setText(aa.CategoryTexts[k][aa.CategoryOrder[k][week]]);
-    aa.LaSeiteNr->setText(QString::number(week) + QStringLiteral(". Woche"));
+    aa.ComputeTextOrder();
+    aa.WeekNumber = 0;
+    for (int32_t w = 1; w <= week; ++w)
+        aa.BuPlusLClick(aa.BuPlusL);
 }
 
 }
@@ -218,6 +218,10 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
         for (const QPoint &p : {frame.topLeft() + QPoint(2, 2), frame.topRight() + QPoint(-2, 2)})
             QCOMPARE(page.pixelColor(p), ToQColor(Colours::Lime));
     }
+    // The table order shows from the next step on.
+    aa.BuPlusLClick(aa.BuPlusL);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(aa.CategoryTextLabels[k]->text(), DisplayText(aa.CategoryTexts[k][week + 1]));
     QVERIFY(m_messages.isEmpty());
 }
 

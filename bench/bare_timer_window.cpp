@@ -1,0 +1,23 @@
+// Reference load for the idle benchmark: a bare window of the main window's size,
+// repainted by an empty 10 ms timer, as the title page's timer repaints the program.
+// Usage: bare_timer_window [seconds]  (quits after that many seconds; default 10)
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+
+    QWidget window;
+    window.setFixedSize(790, 650);
+    window.show();
+
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &window, [&window] { window.update(); });
+    tick.start(10);
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    return app.exec();
+}

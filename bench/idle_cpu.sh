@@ -1,0 +1,46 @@
+#!/bin/bash
+# Processor time of the program while it shows its animated title page, next to a bare
+# window repainted by an empty 10 ms timer, under a virtual X server. The two run in turn,
+# each for the same time, and are measured from /proc just before they are ended.
+# Usage: bench/idle_cpu.sh BUILD_DIR [runs] [seconds]
+set -euo pipefail
+
+build=${1:?usage: idle_cpu.sh BUILD_DIR [runs] [seconds]}
+runs=${2:-5}
+seconds=${3:-10}
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+ticks_per_second=$(getconf CLK_TCK)
+
+# Starts a program, lets it run, prints "cpu_seconds peak_kib" and ends it.
+measure() {
+    "$@" >/dev/null 2>&1 &
+    local pid=$!
+    sleep "$seconds"
+    local stat
+    stat=$(cat "/proc/$pid/stat")
+    # Fields after the command name in parentheses: utime and stime are fields 14 and 15.
+    local fields=(${stat##*) })
+    local utime=${fields[11]} stime=${fields[12]}
+    local peak
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk -v t="$((utime + stime))" -v hz="$ticks_per_second" -v m="$peak" \
+        'BEGIN { printf "%.2f %d\n", t / hz, m }'
+}
+
+printf '%-4s %12s %12s %12s %12s %8s\n' run program_cpu bare_cpu program_kib bare_kib ratio
+ratios=()
+for ((i = 1; i <= runs; i++)); do
+    read -r pcpu pmem < <(measure "$build/gruselomat")
+    read -r bcpu bmem < <(measure "$build/bench/bare_timer_window" $((seconds * 2)))
+    ratio=$(awk -v p="$pcpu" -v b="$bcpu" 'BEGIN { printf "%.2f", (b > 0 ? p / b : 0) }')
+    ratios+=("$ratio")
+    printf '%-4s %12s %12s %12s %12s %8s\n' "$i" "$pcpu" "$bcpu" "$pmem" "$bmem" "$ratio"
+done
+median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+echo "median ratio program/bare: $median"
