@@ -131,10 +131,10 @@ void Taa::CreateFormControls()
 
     LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), QRect(10, 45, 61, 31), ProgramFont(32, true));
     // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
-    // smaller typographic ascent, 7 px higher at 32 px (this font's two descents agree).
-    // The week label starts above its page, so Qt's placement would cut the digits' tops.
-    LaSeiteNr->setContentsMargins(0, WindowsTextHeight(LaSeiteNr->font()) - QFontMetrics(LaSeiteNr->font()).height(),
-                                  0, 0);
+    // smaller typographic ascent, 7 px higher at 32 px. The week label starts above its
+    // page, so Qt's placement would cut the digits' tops.
+    const QFont weekFont = LaSeiteNr->font();
+    LaSeiteNr->setContentsMargins(0, WindowsTextAscent(weekFont) - QFontMetrics(weekFont).ascent(), 0, 0);
     LaPfeiltasten = NewFormLabel(
         PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."),
         QRect(80, 45, 296, 26), ProgramFont(13));
