@@ -197,13 +197,13 @@ void TestResultsPaging::pagingThroughAllWeeks()
     checkWeek(order, 1);
     step(back, false);
     checkWeek(order, 1);
-    for (int w = 2; w <= 24; ++w) {
+    for (int w = 2; w <= 24 && !QTest::currentTestFailed(); ++w) {
         step(forward, true);
         checkWeek(order, w);
     }
     step(forward, true);
     checkWeek(order, 24);
-    for (int w = 23; w >= 1; --w) {
+    for (int w = 23; w >= 1 && !QTest::currentTestFailed(); --w) {
         step(back, false);
         checkWeek(order, w);
     }
@@ -279,7 +279,7 @@ void TestResultsPaging::identityOrderShowsTextWInWeekW()
     QTest::keyClick(&aa, Qt::Key_Left);
     QCOMPARE(aa.WeekNumber, 0);
     int breaks = 0;
-    for (int w = 1; w <= 24; ++w) {
+    for (int w = 1; w <= 24 && !QTest::currentTestFailed(); ++w) {
         QTest::keyClick(&aa, Qt::Key_Right);
         checkWeek(IdentityOrder(), w);
         for (const QString &text : Shown(aa)) {
