@@ -6,6 +6,7 @@
 #include "platform/image_view.h"
 #include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/app/shown_main_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -122,11 +123,9 @@ void TestConsoleRun::cleanup()
 void TestConsoleRun::makeWindow(const ContentTables &tables)
 {
     m_aa.reset();
-    m_aa = Taa::Create(tables, 1);
+    m_aa = ShownMainWindow(tables);
     QVERIFY2(m_aa, qPrintable(m_messages.join(QLatin1Char('|'))));
     Taa &aa = *m_aa;
-    aa.show();
-    QVERIFY(QTest::qWaitForWindowActive(&aa));
     aa.MainTabStrip->SelectTab(2);
     for (int answer : FirstAnswers)
         aa.QuestionButtons[answer]->click();

@@ -4,6 +4,7 @@
 #include "hidden/hidden_window.h"
 #include "platform/error_guard.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/app/shown_main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -85,10 +86,8 @@ void TestHotkey::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     m_messages.clear();
     SetMessageSink([this](const QString &text) { m_messages << text; });
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = ShownMainWindow();
     QVERIFY(m_aa);
-    m_aa->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
 }
 
 void TestHotkey::cleanup()

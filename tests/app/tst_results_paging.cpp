@@ -5,6 +5,7 @@
 #include "platform/glyph_button.h"
 #include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/app/shown_main_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -100,10 +101,8 @@ void TestResultsPaging::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     m_messages.clear();
     SetMessageSink([this](const QString &text) { m_messages << text; });
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = ShownMainWindow();
     QVERIFY2(m_aa, qPrintable(m_messages.join(QLatin1Char('|'))));
-    m_aa->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
 }
 
 void TestResultsPaging::cleanup()

@@ -8,6 +8,7 @@
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/app/shown_main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -79,10 +80,8 @@ void TestHiddenWindow::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     m_messages.clear();
     SetMessageSink([this](const QString &text) { m_messages << text; });
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = ShownMainWindow();
     QVERIFY(m_aa);
-    m_aa->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
 }
 
 void TestHiddenWindow::cleanup()
