@@ -7,7 +7,9 @@
 
 int main(int argc, char **argv)
 {
-    GuardedApplication app(argc, argv);
+    // The program reads no command line: Qt sees only the program name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    GuardedApplication app(qtArgc, argv);
     LoadProgramFonts();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     const std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), seed);
