@@ -1,3 +1,5 @@
+#include "app/app_identity.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "content/page_builder.h"
 #include "platform/error_guard.h"
@@ -5,11 +7,19 @@
 
 #include <QDateTime>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
-    // The program reads no command line: Qt sees only the program name.
+    // --help and --version answer before Qt starts, so they need no display.
+    if (const std::optional<QString> answer = CommandLineAnswer(argc, argv)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    // Every other argument is ignored: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     GuardedApplication app(qtArgc, argv);
+    ApplyAppIdentity();
     LoadProgramFonts();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     const std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), seed);

@@ -179,7 +179,9 @@ void Taa::FormCreate(const ContentTables &tables)
 {
     BuildPages(*this, tables);
     FitClientToControls(this, 10, 10);
-    CenterOnWorkArea(this);
+    // A Wayland compositor places windows itself and ignores a client's position.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        CenterOnWorkArea(this);
     MainTabStrip->SelectTab(1);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);

@@ -1,7 +1,9 @@
 // Draws every picture of the main window: the six category pictures, the four
 // week-button glyphs and the console arrow. The output is fully determined by the
 // constants below (star fields come from fixed seeds), so a rerun reproduces the
-// committed PNGs. Usage: draw_assets <output directory>
+// committed PNGs. Usage: draw_assets <output directory> [application icon directory]
+
+#include "draw_icon.h"
 
 #include <QDir>
 #include <QImage>
@@ -1212,8 +1214,8 @@ bool WritePictures(const QDir &dir)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: draw_assets <output directory>\n";
+    if (argc != 2 && argc != 3) {
+        QTextStream(stderr) << "usage: draw_assets <output directory> [application icon directory]\n";
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -1221,5 +1223,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "no such directory: " << dir.path() << '\n';
         return 2;
     }
-    return WritePictures(dir) ? 0 : 1;
+    if (!WritePictures(dir))
+        return 1;
+    return argc == 3 && !WriteAppIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 1 : 0;
 }

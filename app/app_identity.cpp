@@ -1,0 +1,17 @@
+#include "app/app_identity.h"
+
+#include <QGuiApplication>
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(AppId)).arg(size), QSize(size, size));
+    return icon;
+}
+
+void ApplyAppIdentity()
+{
+    QGuiApplication::setDesktopFileName(QLatin1String(AppId));
+    QGuiApplication::setWindowIcon(AppIcon());
+}

@@ -1,0 +1,49 @@
+#include "app/command_line.h"
+
+#include <cstring>
+
+namespace {
+QString VersionText()
+{
+    return QStringLiteral("Gruselomat " GM_VERSION "\n");
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "Usage: gruselomat [--help | --version]\n"
+        "\n"
+        "Gruselomat is a humorous horoscope for the desktop, in German. Answer five\n"
+        "questions, let the program ask the planets for about a minute, and read your\n"
+        "horoscope for the next 24 weeks, one week per page.\n"
+        "\n"
+        "Keys in the window:\n"
+        "  Tab, Space      move between the answers and choose one\n"
+        "  Right, Up       next week on the results page\n"
+        "  Left, Down      previous week on the results page\n"
+        "To quit, choose the tab \"[X] Programm-Ende\" or close the window.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help      show this help and exit\n"
+        "  --version       show the version and exit\n"
+        "Any other argument is ignored.\n");
+}
+
+bool Has(int argc, const char *const *argv, std::initializer_list<const char *> names)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char *name : names)
+            if (argv[i] && std::strcmp(argv[i], name) == 0)
+                return true;
+    return false;
+}
+}
+
+std::optional<QString> CommandLineAnswer(int argc, const char *const *argv)
+{
+    if (Has(argc, argv, {"--help", "-h"}))
+        return HelpText();
+    if (Has(argc, argv, {"--version"}))
+        return VersionText();
+    return std::nullopt;
+}

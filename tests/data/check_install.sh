@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Checks of the installed tree: check_install.sh <case> <build dir> <prefix> <debian layout ON|OFF>
+# "install" installs into the prefix; the other cases read what it installed.
+set -euo pipefail
+
+case_name=$1 build=$2 prefix=$3 debian=$4
+id=io.github.gruselomat.Gruselomat
+sizes=(16 24 32 48 64 128 256)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expected_files() {
+  echo bin/gruselomat
+  echo share/applications/$id.desktop
+  echo share/metainfo/$id.metainfo.xml
+  for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
+  echo share/icons/hicolor/scalable/apps/$id.svg
+  echo share/doc/gruselomat/LICENSE
+  echo share/doc/gruselomat/README.md
+  if [ "$debian" = ON ]; then
+    echo share/doc/gruselomat/changelog.gz
+    echo share/doc/gruselomat/copyright
+    echo share/man/man6/gruselomat.6.gz
+  else
+    echo share/man/man6/gruselomat.6
+  fi
+}
+
+# The program, run as from a terminal without any display.
+run_bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/gruselomat" "$@"; }
+
+case $case_name in
+install)
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+  diff -u <(expected_files | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) \
+    || fail "installed files differ from the expected list (- expected, + installed)"
+  [ -x "$prefix/bin/gruselomat" ] || fail "program is not executable"
+  ;;
+desktop-file)
+  file=$prefix/share/applications/$id.desktop
+  desktop-file-validate "$file" || fail "desktop-file-validate"
+  grep -qx "Exec=gruselomat" "$file" || fail "Exec is not the installed program"
+  grep -qx "Icon=$id" "$file" || fail "Icon is not the application id"
+  grep -qx "Name\[de\]=Gruselomat" "$file" || fail "no German Name"
+  grep -q "^Comment\[de\]=" "$file" || fail "no German Comment"
+  grep -q "^Comment=" "$file" || fail "no English Comment"
+  ;;
+metainfo)
+  out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) \
+    || { echo "$out"; fail "appstreamcli validate"; }
+  if grep -qE '^(E|W):' <<<"$out"; then echo "$out"; fail "appstreamcli reports errors or warnings"; fi
+  ;;
+icon-sizes)
+  for s in "${sizes[@]}"; do
+    got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png")
+    [ "$got" = "${s}x${s}" ] || fail "icon in ${s}x${s} is $got"
+  done
+  got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/scalable/apps/$id.svg")
+  [ "$got" = 256x256 ] || fail "scalable icon is $got, not a 256x256 SVG"
+  ;;
+command-line)
+  out=$(run_bare --version) || fail "--version exits with $?"
+  [ "$out" = "Gruselomat 8" ] || fail "--version printed: $out"
+  out=$(run_bare --help) || fail "--help exits with $?"
+  [ "$(head -n 1 <<<"$out")" = "Usage: gruselomat [--help | --version]" ] || fail "--help starts with: $(head -n 1 <<<"$out")"
+  for line in "  Right, Up       next week on the results page" "  --version       show the version and exit"; do
+    grep -qxF -- "$line" <<<"$out" || fail "--help lacks: $line"
+  done
+  out=$(run_bare --unknown --help) || fail "--help after another argument exits with $?"
+  [ "$(head -n 1 <<<"$out")" = "Usage: gruselomat [--help | --version]" ] || fail "--help after another argument"
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
