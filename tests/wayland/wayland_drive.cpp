@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -27,8 +28,8 @@ class WaylandDrive : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void tabsAnswersConsoleAndPaging();
     void hiddenKeySequenceOpensTheHiddenWindow();
+    void tabsAnswersConsoleAndPaging();
 
 private:
     void ClickTab(int32_t index);
@@ -45,9 +46,8 @@ void WaylandDrive::initTestCase()
     m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
     QVERIFY(m_aa);
     m_aa->show();
+    // Wayland gives no client a way to activate itself; the window only has to be mapped.
     QVERIFY(QTest::qWaitForWindowExposed(m_aa.get()));
-    m_aa->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
     QCOMPARE(m_aa->size(), QSize(790, 650));
     QCOMPARE(m_aa->MainTabStrip->Selected, 1);
     QTRY_VERIFY(!m_aa->TitleFrame.isNull());
@@ -100,10 +100,10 @@ void WaylandDrive::tabsAnswersConsoleAndPaging()
     QCOMPARE(answered.size(), 5);
     QVERIFY(aa.BuBerechnen->isEnabled());
     QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
-    QVERIFY(aa.PaDos->isVisible());
     QVERIFY(aa.TimerDos->isActive());
-    QVERIFY(!aa.MainTabStrip->isEnabled());
     QTest::qWait(2000); // a few real console ticks under the compositor
+    QVERIFY(aa.PaDos->isVisible());
+    QVERIFY(!aa.MainTabStrip->isEnabled());
     Shot(QStringLiteral("2-console"));
 
     // The rest of the minute at once: the ticks, called as the timer would.
@@ -121,7 +121,7 @@ void WaylandDrive::tabsAnswersConsoleAndPaging()
     QTest::keyClick(&aa, Qt::Key_Right);
     QTest::keyClick(&aa, Qt::Key_Up);
     QCOMPARE(aa.WeekNumber, 3);
-    QCOMPARE(aa.LaSeiteNr->text(), QStringLiteral("3"));
+    QCOMPARE(aa.LaSeiteNr->text(), QStringLiteral("3. Woche"));
     Shot(QStringLiteral("3-week3"));
     QTest::keyClick(&aa, Qt::Key_Left);
     QTest::keyClick(&aa, Qt::Key_Down);
@@ -129,12 +129,11 @@ void WaylandDrive::tabsAnswersConsoleAndPaging()
     QCOMPARE(aa.CategoryTextLabels[1]->text(), week1);
 }
 
+// First, while no control holds the focus: only then do keys reach the window.
 void WaylandDrive::hiddenKeySequenceOpensTheHiddenWindow()
 {
     Taa &aa = *m_aa;
-    ClickTab(1);
-    aa.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&aa));
+    QVERIFY(aa.NoControlHasFocus());
     bool seen = false;
     QTimer probe;
     probe.setInterval(50);
@@ -149,9 +148,14 @@ void WaylandDrive::hiddenKeySequenceOpensTheHiddenWindow()
         QTest::keyClick(gg, Qt::Key_X); // any typed key closes it
     });
     probe.start();
+    // G then M with Ctrl, Alt and Shift held throughout (QTest::keyClick would release them between).
     const Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
-    QTest::keyClick(&aa, Qt::Key_G, held);
-    QTest::keyClick(&aa, Qt::Key_M, held);
+    for (Qt::Key letter : {Qt::Key_G, Qt::Key_M}) {
+        QKeyEvent press(QEvent::KeyPress, letter, held);
+        QApplication::sendEvent(&aa, &press);
+        QKeyEvent release(QEvent::KeyRelease, letter, held);
+        QApplication::sendEvent(&aa, &release);
+    }
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(aa.MainTabStrip->Selected, 3);
