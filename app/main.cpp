@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "content/content_tables.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 
