@@ -181,7 +181,9 @@ void TestConsoleRun::statusByTick()
     const QLabel *label = m_aa->PlanetTable[i].StatusLabel;
     QCOMPARE(label->text(), status);
     QCOMPARE(TextColour(label), colour);
-    QCOMPARE(label->size(), label->sizeHint());
+    // A status sizes its label to the caption; before the first one the label keeps its bounds.
+    if (!status.isEmpty())
+        QCOMPARE(label->size(), label->sizeHint());
     QVERIFY(m_aa->TimerDos->isActive());
 }
 

@@ -129,9 +129,8 @@ void TestMainWindow::startsOnTheTitlePage()
 
 void TestMainWindow::startsCentredOnTheWorkArea()
 {
-    // The window is taller than the offscreen work area, so it sits on the area's bottom edge.
-    QCOMPARE(WorkAreaOf(m_aa.get()), QRect(0, 0, 800, 600));
-    QCOMPARE(m_aa->frameGeometry(), QRect(5, -50, 790, 650));
+    QCOMPARE(WorkAreaOf(m_aa.get()), QRect(0, 0, 800, 800));
+    QCOMPARE(m_aa->frameGeometry(), QRect(5, 75, 790, 650));
 }
 
 void TestMainWindow::startsWithLockedResultsAndIdentityOrder()

@@ -86,8 +86,8 @@ void TestWindowPlacement::centerOnWorkAreaPlacesTheFrame()
     window.resize(300, 200);
     window.move(1, 2);
     CenterOnWorkArea(&window);
-    QCOMPARE(WorkAreaOf(&window), QRect(0, 0, 800, 600));
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(250, 200));
+    QCOMPARE(WorkAreaOf(&window), QRect(0, 0, 800, 800));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(250, 300));
 }
 
 void TestWindowPlacement::childEdgesCountVisibleDirectControlsOnly()
