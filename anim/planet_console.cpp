@@ -3,9 +3,6 @@
 #include "util/checked.h"
 #include "util/string_helpers.h"
 
-#include <QLabel>
-#include <QPalette>
-
 namespace {
 
 constexpr int32_t WaitLast = 2000;
@@ -29,44 +26,31 @@ const QString AbortedText = QStringLiteral("abgebrochen");
 // Dash runs are cut from this, so no run can outgrow the console line.
 const QString Dashes = QString(60, u'-');
 
-bool BeginsWithV(const QLabel *label)
-{
-    return LeftChars(label->text(), 1) == u"V";
-}
-
-// The labels size themselves to their caption.
-void SetCaption(QLabel *label, const QString &text)
-{
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    label->adjustSize();
-}
-
 // Swaps the first three characters of a name beginning with "V": Venus: <-> Virus:.
-void Rename(QLabel *label, const QString &head)
+void Rename(QString &name, const QString &head)
 {
-    if (BeginsWithV(label))
-        SetCaption(label, head + MidChars(label->text(), 4, -1));
+    if (LeftChars(name, 1) == u"V")
+        name = head + MidChars(name, 4, -1);
 }
 
 void EnterState(PlanetRecord &planet)
 {
+    PlanetLine &shown = planet.Shown;
     switch (planet.Counter) {
     case RequestFirst:
-        SetStatusColour(planet.StatusLabel, Colours::Yellow);
+        shown.StatusColour = Colours::Yellow;
         break;
     case ReceiveFirst:
-        SetStatusColour(planet.StatusLabel, Colours::Aqua);
+        shown.StatusColour = Colours::Aqua;
         break;
     case RenameTick:
-        Rename(planet.NameLabel, QStringLiteral("Vir"));
+        Rename(shown.Name, QStringLiteral("Vir"));
         break;
     case Done:
-        SetStatusColour(planet.StatusLabel, Colours::Lime);
+        shown.StatusColour = Colours::Lime;
         break;
     case Aborted:
-        SetStatusColour(planet.StatusLabel, Colours::Orange);
+        shown.StatusColour = Colours::Orange;
         break;
     default:
         break;
@@ -76,23 +60,24 @@ void EnterState(PlanetRecord &planet)
 void ActInState(PlanetRecord &planet)
 {
     const int32_t c = planet.Counter;
+    QString &status = planet.Shown.Status;
     if (c >= 1 && c <= WaitLast) {
-        SetCaption(planet.StatusLabel, QString());
+        status.clear();
         if (c >= planet.RequestDelay)
             planet.Counter = WaitLast;
     } else if (c >= RequestFirst && c <= RequestLast) {
-        SetCaption(planet.StatusLabel, RequestText);
+        status = RequestText;
         if (c >= CheckedAdd(planet.AnswerDelay, WaitLast))
             planet.Counter = planet.ReceiveDuration > 0 ? RequestLast : NoAnswer;
     } else if (c >= ReceiveFirst && c <= ReceiveLast) {
-        SetCaption(planet.StatusLabel, ProgressBar(planet.ReceiveDuration, c));
+        status = ProgressBar(planet.ReceiveDuration, c);
         if (c >= CheckedAdd(planet.ReceiveDuration, ReceiveTail))
             planet.Counter = ReceiveLast;
     } else if (c == Done) {
-        SetCaption(planet.StatusLabel, DoneText);
+        status = DoneText;
         planet.Counter = Finished;
     } else if (c == Aborted) {
-        SetCaption(planet.StatusLabel, AbortedText);
+        status = AbortedText;
         planet.Counter = Finished;
     }
 }
@@ -104,7 +89,7 @@ void ResetPlanets(PlanetList &planets)
     for (int32_t i = 1; i <= High(planets); ++i) {
         PlanetRecord &planet = At(planets, i);
         planet.Counter = 0;
-        Rename(planet.NameLabel, QStringLiteral("Ven"));
+        Rename(planet.Shown.Name, QStringLiteral("Ven"));
     }
 }
 
@@ -130,16 +115,4 @@ QString ProgressBar(int32_t receiveDuration, int32_t counter)
     const int32_t before = CheckedSub(total, after);
     return QStringLiteral("empfange Daten [") + LeftChars(Dashes, before) + u'|'
            + LeftChars(Dashes, after) + u']';
-}
-
-void SetStatusColour(QLabel *label, TColor colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    label->setPalette(palette);
-}
-
-TColor StatusColour(const QLabel *label)
-{
-    return FromQColor(label->palette().color(QPalette::WindowText));
 }

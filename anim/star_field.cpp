@@ -11,7 +11,7 @@
 namespace {
 
 // Keeps the stars that are not Gone, in their order, at 1..live; returns live.
-int32_t Compact(StarList &stars)
+int32_t Compact(StarVector &stars)
 {
     int32_t live = 0;
     for (int32_t i = 1; i <= High(stars); ++i) {
@@ -26,10 +26,10 @@ int32_t Compact(StarList &stars)
 
 // All keys are equal, so the order is the sort's tie rule alone: it shuffles the drawing
 // order of the survivors from tick to tick, never their positions.
-void Reorder(StarList &stars, int32_t live)
+void Reorder(StarVector &stars, int32_t live)
 {
     const OrderArray order = SortIntegersToOrder(std::vector<int32_t>(std::size_t(live) + 1, 0));
-    const StarList old = stars;
+    const StarVector old = stars;
     for (int32_t r = 1; r <= live; ++r)
         At(stars, r) = At(old, At(order, r));
 }
@@ -80,7 +80,7 @@ int32_t Random(QRandomGenerator &random, int32_t n)
     return n > 0 ? int32_t(random.bounded(quint32(n))) : 0;
 }
 
-void UpdateStars(StarList &stars, int32_t width, int32_t height, QRandomGenerator &random)
+void UpdateStars(StarVector &stars, int32_t width, int32_t height, QRandomGenerator &random)
 {
     int32_t n = std::max(High(stars), 0);
     if (n > 0) {

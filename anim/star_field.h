@@ -19,7 +19,7 @@ struct Star
 };
 
 // 1-based; element 0 holds no star. Empty before the first tick, StarCount + 1 entries after it.
-using StarList = std::vector<Star>;
+using StarVector = std::vector<Star>;
 
 constexpr int32_t StarCount = 250;
 
@@ -42,7 +42,7 @@ int32_t Random(QRandomGenerator &random, int32_t n);
 // last tick, lets the survivors take the order of the ordered sort's tie rule, and fills the
 // list up to StarCount with new stars. After a tick with no survivor (the very first one) the
 // new stars are spread over the sky and already bright; later ones start dim near their edge.
-void UpdateStars(StarList &stars, int32_t width, int32_t height, QRandomGenerator &random);
+void UpdateStars(StarVector &stars, int32_t width, int32_t height, QRandomGenerator &random);
 
 // Moves one star a tick further, brightens it, and marks it Gone once it has left the sky
 // by more than 10 pixels; returns how it is drawn in this frame.

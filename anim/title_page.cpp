@@ -1,6 +1,6 @@
 #include "anim/title_page.h"
 
-#include "hidden/credit_text.h"
+#include "content/credit_text.h"
 #include "platform/program_fonts.h"
 #include "util/checked.h"
 
@@ -142,7 +142,7 @@ std::vector<TitleLine> LayOutTitleLines(int32_t width)
     return lines;
 }
 
-bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarList &stars, QRandomGenerator &random)
+bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random)
 {
     // The star formulas divide by the width and by half the larger side.
     if (size.width() <= 0 || size.height() <= 0)
@@ -263,7 +263,7 @@ const std::vector<int32_t> &TitlePage::StreakColumns(int32_t penWidth)
     return columns;
 }
 
-void TitlePage::DrawStars(QImage &frame, StarList &stars)
+void TitlePage::DrawStars(QImage &frame, StarVector &stars)
 {
     const PixelWriter pixels(frame);
     for (int32_t i = StarCount; i >= 1; --i) {

@@ -40,7 +40,7 @@ public:
     // One tick: UpdateStars, then the complete frame of `size` into `frame`, which the widget
     // shows in one step. A size without area moves no star, leaves `frame` as it was and
     // returns false.
-    bool DrawTitlePage(QImage &frame, QSize size, StarList &stars, QRandomGenerator &random);
+    bool DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random);
 
 private:
     void Prepare(QSize size, const QString &credit);
@@ -48,7 +48,7 @@ private:
     void RenderTitleLines(QSize size);
     const std::vector<QPoint> &DotShape(int32_t penWidth);
     const std::vector<int32_t> &StreakColumns(int32_t penWidth);
-    void DrawStars(QImage &frame, StarList &stars);
+    void DrawStars(QImage &frame, StarVector &stars);
 
     QSize m_size;
     QString m_credit;

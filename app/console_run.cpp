@@ -4,6 +4,7 @@
 #include "app/window_placement.h"
 #include "platform/image_view.h"
 #include "platform/panel.h"
+#include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 
@@ -11,6 +12,26 @@
 #include <QTimer>
 
 namespace {
+
+// The labels size themselves to their caption.
+void ShowCaption(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+void ShowPlanetLines(const PlanetList &planets)
+{
+    for (int32_t i = 1; i <= High(planets); ++i) {
+        const PlanetRecord &planet = At(planets, i);
+        ShowCaption(planet.NameLabel, planet.Shown.Name);
+        ShowCaption(planet.StatusLabel, planet.Shown.Status);
+        if (TextColour(planet.StatusLabel) != planet.Shown.StatusColour)
+            SetTextColour(planet.StatusLabel, planet.Shown.StatusColour);
+    }
+}
 
 // A run starts when its first tick finds the console hidden: after a page switch, or on
 // the first computation.
@@ -65,6 +86,15 @@ void Taa::TimerDosTimer()
 {
     if (PaDos->isHidden())
         BeginRun(*this);
-    if (AdvancePlanets(PlanetTable))
+    bool finished = false;
+    try {
+        finished = AdvancePlanets(PlanetTable);
+    } catch (...) {
+        // The planets stepped before the failing one show their new state.
+        ShowPlanetLines(PlanetTable);
+        throw;
+    }
+    ShowPlanetLines(PlanetTable);
+    if (finished)
         EndRun(*this);
 }

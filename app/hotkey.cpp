@@ -1,10 +1,17 @@
 #include "app/main_window.h"
 
+#include "engine/text_order.h"
+#include "platform/widget_colours.h"
+#include "tabstrip/tab_strip.h"
+#include "util/checked.h"
+
 namespace {
 
 // The two letters of the sequence, held down with Ctrl, Alt and Shift.
 constexpr int FirstLetter = Qt::Key_G;
 constexpr int SecondLetter = Qt::Key_M;
+
+constexpr int32_t ResultsTab = 3;
 
 }
 
@@ -14,4 +21,20 @@ void Taa::HandleHotkey(int key)
         OpenHiddenWindow(*this);
     // Any other key in between, a modifier's fresh press included, breaks the sequence.
     HotkeyArmed = key == FirstLetter;
+}
+
+MaintenanceActions Taa::HiddenWindowActions()
+{
+    return {
+        [this] {
+            At(MainTabStrip->Tabs, ResultsTab).Enabled = true;
+            MainTabStrip->PaintTabs();
+        },
+        [this] { SetIdentityOrder(High(At(CategoryTexts, 1)), CategoryOrder); },
+        [this] {
+            for (int32_t k = 1; k <= 6; ++k)
+                SetFillColour(At(CategoryPanels, k), Colours::Lime);
+        },
+        [this] { MainTabStrip->SelectTab(ResultsTab); },
+    };
 }

@@ -1,7 +1,7 @@
 #include "app/app_identity.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "content/content_tables.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 

@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/page_builder.h"
 #include "app/window_placement.h"
-#include "content/page_builder.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
 #include "platform/error_guard.h"
@@ -30,24 +30,9 @@ QImage Asset(const char *name)
     return QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
 }
 
-ImageView *NewCategoryPicture(QWidget *page, const char *name)
-{
-    auto *picture = new ImageView(page, Asset(name));
-    picture->resize(130, 40);
-    return picture;
-}
-
-GlyphButton *NewWeekButton(QWidget *page, const char *glyph, const QRect &bounds)
-{
-    auto *button = new GlyphButton(page, Asset(glyph));
-    button->setGeometry(bounds);
-    return button;
-}
-
-QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QRect &bounds, const QFont &font)
+QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QFont &font)
 {
     QLabel *label = NewPlainLabel(parent, caption);
-    label->setGeometry(bounds);
     label->setFont(font);
     return label;
 }
@@ -104,32 +89,29 @@ Taa::Taa(quint32 randomSeed)
 
 void Taa::CreateFormControls()
 {
-    PaPerson = new Panel(this, 16777088);
-    PaPerson->setGeometry(100, 60, 246, 296);
-    PaTexte = new Panel(this, 8453888);
-    PaTexte->setGeometry(355, 60, 316, 276);
-    ImLiebe = NewCategoryPicture(PaTexte, "ImLiebe");
-    ImGeld = NewCategoryPicture(PaTexte, "ImGeld");
-    ImBeruf = NewCategoryPicture(PaTexte, "ImBeruf");
-    ImGesundheit = NewCategoryPicture(PaTexte, "ImGesundheit");
-    ImMinuten = NewCategoryPicture(PaTexte, "ImMinuten");
-    ImFick = NewCategoryPicture(PaTexte, "ImFick");
+    // The controls and their settings; BuildPages lays out the pages and sets the bounds
+    // of every control on them, so only the top panel and the first arrow are placed here.
+    PaPerson = new Panel(this, Colours::PaleAqua);
+    PaTexte = new Panel(this, Colours::SpringGreen);
+    ImLiebe = new ImageView(PaTexte, Asset("ImLiebe"));
+    ImGeld = new ImageView(PaTexte, Asset("ImGeld"));
+    ImBeruf = new ImageView(PaTexte, Asset("ImBeruf"));
+    ImGesundheit = new ImageView(PaTexte, Asset("ImGesundheit"));
+    ImMinuten = new ImageView(PaTexte, Asset("ImMinuten"));
+    ImFick = new ImageView(PaTexte, Asset("ImFick"));
     TimerSterne = NewTimer(this, 10, &Taa::TimerSterneTimer);
-    PaCopy = new Panel(this, 8421440);
-    PaCopy->setGeometry(5, 60, 86, 116);
+    PaCopy = new Panel(this, Colours::GreyTeal);
     ImSterne = new ImageView(PaCopy);
-    ImSterne->setGeometry(10, 10, 61, 33);
-    PaReg = new Panel(this, 4227072);
+    PaReg = new Panel(this, Colours::SeaGreen);
     PaReg->setGeometry(0, 0, width(), 50);
 
     BuBerechnen = new QPushButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
-    BuBerechnen->setGeometry(10, 10, 170, 36);
     BuBerechnen->setEnabled(false);
     BuBerechnen->setFont(ProgramFont(13, true));
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(BuBerechnen, &QPushButton::clicked, this, [this] { Guarded([&] { BuBerechnenClick(); }); });
 
-    LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), QRect(10, 45, 61, 31), ProgramFont(32, true));
+    LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), ProgramFont(32, true));
     // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
     // smaller typographic ascent, 7 px higher at 32 px. The week label starts above its
     // page, so Qt's placement would cut the digits' tops.
@@ -137,30 +119,28 @@ void Taa::CreateFormControls()
     LaSeiteNr->setContentsMargins(0, WindowsTextAscent(weekFont) - QFontMetrics(weekFont).ascent(), 0, 0);
     LaPfeiltasten = NewFormLabel(
         PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."),
-        QRect(80, 45, 296, 26), ProgramFont(13));
+        ProgramFont(13));
     LaPfeiltasten->setWordWrap(true);
-    SetFillColour(LaPfeiltasten, 8454143);
+    SetFillColour(LaPfeiltasten, Colours::PaleYellow);
 
-    BuPlusR = NewWeekButton(PaTexte, "BuPlusR", QRect(230, 5, 71, 31));
-    BuMinusR = NewWeekButton(PaTexte, "BuMinusR", QRect(160, 5, 71, 31));
-    BuMinusL = NewWeekButton(PaTexte, "BuMinusL", QRect(5, 5, 71, 31));
-    BuPlusL = NewWeekButton(PaTexte, "BuPlusL", QRect(75, 5, 71, 31));
+    BuPlusR = new GlyphButton(PaTexte, Asset("BuPlusR"));
+    BuMinusR = new GlyphButton(PaTexte, Asset("BuMinusR"));
+    BuMinusL = new GlyphButton(PaTexte, Asset("BuMinusL"));
+    BuPlusL = new GlyphButton(PaTexte, Asset("BuPlusL"));
     for (GlyphButton *button : {BuPlusR, BuMinusR, BuMinusL, BuPlusL})
         QObject::connect(button, &QToolButton::clicked, this,
                          [this, button] { Guarded([&] { BuPlusLClick(button); }); });
 
     PaDos = new Panel(PaPerson, Colours::Black);
-    PaDos->setGeometry(10, 113, 228, 133);
     PaDos->hide();
     ShaDos = new RectangleShape(PaDos, Colours::White, 5);
-    ShaDos->setGeometry(10, 35, 71, 61);
     LaDosIntro = NewFormLabel(
         PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
-        QRect(10, 10, 480, 16), ProgramFont(13, true));
+        ProgramFont(13, true));
     SetTextColour(LaDosIntro, Colours::White);
     LaDosOutro = NewFormLabel(
         PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."),
-        QRect(10, 105, 482, 16), ProgramFont(13, true));
+        ProgramFont(13, true));
     SetTextColour(LaDosOutro, Colours::Lime);
     LaDosOutro->hide();
     TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
@@ -170,8 +150,6 @@ void Taa::CreateFormControls()
     ImDosPfeil1->SizeToPicture();
     ImDosPfeil1->hide();
     ImDosPfeil2 = new ImageView(PaPerson);
-    ImDosPfeil2->move(120, 55);
-    ImDosPfeil2->SizeToPicture();
     ImDosPfeil2->hide();
 }
 
@@ -212,20 +190,20 @@ void Taa::SwitchPage()
 void Taa::CheckProc()
 {
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= QuestionButtonCount; ++i) {
+    for (int32_t i = 1; i <= QuestionButtonCount(); ++i) {
         if (At(QuestionButtons, i)->isChecked())
             chosen = CheckedAdd(chosen, 1);
     }
     BuBerechnen->setEnabled(chosen == 5);
-    ComputeTextOrder();
+    UpdateCategoryOrder();
 }
 
-void Taa::ComputeTextOrder()
+void Taa::UpdateCategoryOrder()
 {
-    std::vector<bool> chosen(std::size_t(QuestionButtonCount) + 1, false);
-    for (int32_t i = 1; i <= QuestionButtonCount; ++i)
+    std::vector<bool> chosen(std::size_t(QuestionButtonCount()) + 1, false);
+    for (int32_t i = 1; i <= QuestionButtonCount(); ++i)
         chosen[std::size_t(i)] = At(QuestionButtons, i)->isChecked();
-    ::ComputeTextOrder(chosen, High(At(CategoryTexts, 1)), CategoryOrder);
+    ComputeTextOrder(chosen, High(At(CategoryTexts, 1)), CategoryOrder);
 }
 
 KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)

@@ -9,6 +9,7 @@
 #include "platform/panel.h"
 #include "platform/rectangle_shape.h"
 #include "tabstrip/tab_strip.h"
+#include "util/checked.h"
 #include "util/ordered_sort.h"
 #include "util/splitter.h"
 
@@ -28,6 +29,9 @@ struct ContentTables;
 
 // Which branch of the key-down handler a key took.
 enum class KeyRoute { Ignored, Paging, Hotkey };
+
+// The direction of one step through the weeks.
+enum class WeekStep { Back, Forward };
 
 // The main window: every control of the program and all of its state. A new window is
 // built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
@@ -71,14 +75,14 @@ public:
     // Program state, filled by BuildPages. Lists are 1-based, element 0 unused.
     TQVReg *MainTabStrip = nullptr;
     std::vector<QRadioButton *> QuestionButtons;
-    int32_t QuestionButtonCount = 0;
+    int32_t QuestionButtonCount() const { return QuestionButtons.empty() ? 0 : High(QuestionButtons); }
     int32_t WeekNumber = 0;
     std::vector<PieceArray> CategoryTexts;
     std::vector<OrderArray> CategoryOrder;
     std::vector<QLabel *> CategoryTextLabels;
     std::vector<QLabel *> CategoryPanels;
     PlanetList PlanetTable;
-    ::StarList StarList;
+    StarVector StarList;
     bool HotkeyArmed = false;
     QRandomGenerator Random;
 
@@ -88,7 +92,9 @@ public:
     QImage TitleFrame;
 
     // Opens the hidden window modally and returns once it is closed; tests replace it.
-    std::function<void(Taa &)> OpenHiddenWindow = Tgg::Open;
+    std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };
+    // What the hidden window's button may do to this window.
+    MaintenanceActions HiddenWindowActions();
 
     // Start-up: pages, fit around them, centre on the work area, tab 1, back buttons off.
     // Throws BrokenContent from the page construction.
@@ -100,12 +106,15 @@ public:
     // Answer click: the compute button follows the count of chosen answers; the order
     // is recomputed whatever the count.
     void CheckProc();
-    void ComputeTextOrder();
+    // ComputeTextOrder on the answers chosen now.
+    void UpdateCategoryOrder();
 
     // Compute button: starts the console, recomputes the order and shows week 1.
     void BuBerechnenClick();
     // The four week buttons: BuPlusL and BuPlusR step forward, any other sender back.
     void BuPlusLClick(QObject *sender);
+    // One week back or forward: the six texts, the week label and the four buttons.
+    void StepWeek(WeekStep step);
 
     // Keys that reach the window itself: no modifier -> paging, exactly Ctrl+Alt+Shift
     // -> the hidden window's sequence; anything else, or a mouse button held, is ignored.

@@ -13,14 +13,19 @@ void Taa::BuBerechnenClick()
 {
     // The console starts with the next tick; the results are ready before it.
     TimerDos->start();
-    ComputeTextOrder();
+    UpdateCategoryOrder();
     WeekNumber = 0;
-    BuPlusLClick(BuPlusL);
+    StepWeek(WeekStep::Forward);
 }
 
 void Taa::BuPlusLClick(QObject *sender)
 {
-    const bool forward = sender == BuPlusL || sender == BuPlusR;
+    StepWeek(sender == BuPlusL || sender == BuPlusR ? WeekStep::Forward : WeekStep::Back);
+}
+
+void Taa::StepWeek(WeekStep step)
+{
+    const bool forward = step == WeekStep::Forward;
     WeekNumber = forward ? CheckedAdd(WeekNumber, int32_t{1}) : CheckedSub(WeekNumber, int32_t{1});
     for (int32_t k = 1; k <= 6; ++k) {
         const int32_t text = At(At(CategoryOrder, k), WeekNumber);
@@ -43,12 +48,12 @@ void Taa::HandleArrowKey(int key)
     case Qt::Key_Left:
     case Qt::Key_Down:
         if (BuMinusL->isEnabled())
-            BuPlusLClick(BuMinusL);
+            StepWeek(WeekStep::Back);
         break;
     case Qt::Key_Up:
     case Qt::Key_Right:
         if (BuPlusL->isEnabled())
-            BuPlusLClick(BuPlusL);
+            StepWeek(WeekStep::Forward);
         break;
     default:
         break;

@@ -19,7 +19,7 @@ void TitlePageTick(benchmark::State &state)
 {
     const QSize size(770, 580);
     QRandomGenerator random(20260);
-    StarList stars;
+    StarVector stars;
     TitlePage page;
     QImage frame;
     for (int tick = 0; tick < 1000; ++tick)

@@ -1,5 +1,7 @@
 #include "content/content_tables.h"
 
+#include "content/category_pools.h"
+
 const QString &QuestionTableText()
 {
     static const QString text = QStringLiteral(
@@ -77,4 +79,9 @@ const std::array<QString, 6> &CategoryCaptions()
         QStringLiteral(" das passiert \r\n außerdem "),
     };
     return captions;
+}
+
+ContentTables ContentTables::BuiltIn()
+{
+    return {QuestionTableText(), PlanetTableText(), CategoryPoolTexts()};
 }

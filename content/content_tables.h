@@ -15,3 +15,13 @@ const QString &PlanetTableText();
 
 // Title captions of the six result categories, in category order.
 const std::array<QString, 6> &CategoryCaptions();
+
+// The tables the pages are built from; tests build windows from broken copies.
+struct ContentTables
+{
+    QString Questions;
+    QString Planets;
+    std::array<QString, 6> Pools;
+
+    static ContentTables BuiltIn();
+};

@@ -1,31 +1,23 @@
 #include "hidden/hidden_window.h"
 
-#include "app/main_window.h"
-#include "engine/text_order.h"
-#include "hidden/credit_text.h"
+#include "content/credit_text.h"
 #include "platform/error_guard.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "platform/widget_colours.h"
 #include "platform/word_wrap_button.h"
-#include "tabstrip/tab_strip.h"
-#include "util/checked.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
-namespace {
+#include <utility>
 
-constexpr int32_t ResultsTab = 3;
-
-}
-
-Tgg::Tgg(Taa &aa)
-    : QDialog(&aa, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+Tgg::Tgg(QWidget &owner, MaintenanceActions actions)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint)
-    , m_aa(aa)
+    , m_actions(std::move(actions))
 {
     setWindowTitle(QStringLiteral("Fenster schließen --->"));
     SetFillColour(this, Colours::BtnFace);
@@ -43,14 +35,14 @@ Tgg::Tgg(Taa &aa)
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
-    const QRect screen = aa.screen()->geometry();
+    const QRect screen = owner.screen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
     FormCreate();
 }
 
-void Tgg::Open(Taa &aa)
+void Tgg::Open(QWidget &owner, MaintenanceActions actions)
 {
-    Tgg gg(aa);
+    Tgg gg(owner, std::move(actions));
     gg.exec();
 }
 
@@ -72,13 +64,10 @@ bool Tgg::FormKeyPress(const QKeyEvent &event)
 
 void Tgg::Button1Click()
 {
-    TQVReg &strip = *m_aa.MainTabStrip;
-    At(strip.Tabs, ResultsTab).Enabled = true;
-    strip.PaintTabs();
-    SetIdentityOrder(High(At(m_aa.CategoryTexts, 1)), m_aa.CategoryOrder);
-    for (int32_t k = 1; k <= 6; ++k)
-        SetFillColour(At(m_aa.CategoryPanels, k), Colours::Lime);
-    strip.SelectTab(ResultsTab);
+    m_actions.UnlockResultsTab();
+    m_actions.SetTableOrder();
+    m_actions.MarkResultFrames();
+    m_actions.SelectResultsTab();
 }
 
 bool Tgg::eventFilter(QObject *watched, QEvent *event)

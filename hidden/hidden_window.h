@@ -2,12 +2,22 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QEvent;
 class QKeyEvent;
 class QLabel;
 class QObject;
 class QPushButton;
-class Taa;
+
+// What the hidden window's button does to the window that opened it, run in this order.
+struct MaintenanceActions
+{
+    std::function<void()> UnlockResultsTab;
+    std::function<void()> SetTableOrder;
+    std::function<void()> MarkResultFrames;
+    std::function<void()> SelectResultsTab;
+};
 
 // The hidden maintenance window: one button that unlocks the results tab at once, puts every
 // category back into table order and marks the result frames lime, and the small credit
@@ -18,10 +28,11 @@ class Tgg : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tgg(Taa &aa);
+    // Centred on the screen of `owner`, which it stays in front of.
+    Tgg(QWidget &owner, MaintenanceActions actions);
 
-    // Builds the window over the main window, shows it modally and destroys it once closed.
-    static void Open(Taa &aa);
+    // Builds the window over `owner`, shows it modally and destroys it once closed.
+    static void Open(QWidget &owner, MaintenanceActions actions);
 
     QPushButton *Button1 = nullptr;
     QLabel *LaC = nullptr;
@@ -36,5 +47,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Taa &m_aa;
+    MaintenanceActions m_actions;
 };

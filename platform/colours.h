@@ -18,6 +18,13 @@ constexpr TColor Aqua = 16776960;
 constexpr TColor Red = 255;
 constexpr TColor Blue = 16711680;
 constexpr TColor Orange = 43775;
+constexpr TColor PaleAqua = 16777088;    // RGB 128, 255, 255
+constexpr TColor LightAqua = 16777096;   // RGB 136, 255, 255
+constexpr TColor SpringGreen = 8453888;  // RGB 0, 255, 128
+constexpr TColor GreyTeal = 8421440;     // RGB 64, 128, 128
+constexpr TColor SeaGreen = 4227072;     // RGB 0, 128, 64
+constexpr TColor PaleYellow = 8454143;   // RGB 255, 255, 128
+constexpr TColor LightYellow = 8978431;  // RGB 255, 255, 136
 constexpr TColor BtnFace = 0xFF00000F;
 constexpr TColor BtnShadow = 0xFF000010;
 }

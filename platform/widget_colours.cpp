@@ -20,6 +20,11 @@ void SetTextColour(QWidget *widget, TColor colour)
     widget->setPalette(pal);
 }
 
+TColor TextColour(const QWidget *widget)
+{
+    return FromQColor(widget->palette().color(QPalette::WindowText));
+}
+
 void SetTransparent(QWidget *widget)
 {
     widget->setAutoFillBackground(false);

@@ -8,4 +8,5 @@ class QWidget;
 // disabled control keeps them.
 void SetFillColour(QWidget *widget, TColor colour);   // the control paints its background
 void SetTextColour(QWidget *widget, TColor colour);
+TColor TextColour(const QWidget *widget);
 void SetTransparent(QWidget *widget);                  // the parent shows through

@@ -35,6 +35,5 @@ QLabel *CreateDropMarker(QWidget *host)
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker->setGeometry(-DropMarkerSize, 0, DropMarkerSize, DropMarkerSize);
     marker->hide();
-    marker->raise();
     return marker;
 }

@@ -42,7 +42,7 @@ void TabCanvas::Polyline(std::initializer_list<QPoint> points)
     // Each segment leaves out its end point, which the next segment starts with;
     // so only the polyline's very last point stays unpainted.
     for (auto p = points.begin(); p != points.end() && p + 1 != points.end(); ++p)
-        segment(*p, *(p + 1));
+        Segment(*p, *(p + 1));
 }
 
 void TabCanvas::Polygon(std::initializer_list<QPoint> points)
@@ -51,9 +51,9 @@ void TabCanvas::Polygon(std::initializer_list<QPoint> points)
     const int n = int(points.size());
     if (n < 2)
         return;
-    fillPolygon(p, n);
+    FillPolygon(p, n);
     for (int k = 0; k < n; ++k)
-        segment(p[k], p[(k + 1) % n]);
+        Segment(p[k], p[(k + 1) % n]);
 }
 
 void TabCanvas::ClippedText(const QRect &clip, QPoint topLeft, const QString &text)
@@ -76,7 +76,7 @@ void TabCanvas::DrawImage(QPoint topLeft, const QImage &image)
 
 // Interior by pixel centres with the top-left rule: a row y is filled from the left
 // edge up to, not including, the right edge, and the bottom row is left to the outline.
-void TabCanvas::fillPolygon(const QPoint *points, int count)
+void TabCanvas::FillPolygon(const QPoint *points, int count)
 {
     int top = points[0].y();
     int bottom = points[0].y();
@@ -104,7 +104,7 @@ void TabCanvas::fillPolygon(const QPoint *points, int count)
     }
 }
 
-void TabCanvas::segment(QPoint from, QPoint to)
+void TabCanvas::Segment(QPoint from, QPoint to)
 {
     const int x0 = from.x(), y0 = from.y(), x1 = to.x(), y1 = to.y();
     if (y0 == y1 && x0 != x1) {
@@ -121,7 +121,7 @@ void TabCanvas::segment(QPoint from, QPoint to)
     int err = dx + dy;
     int x = x0, y = y0;
     while (x != x1 || y != y1) {
-        plot(x, y);
+        Plot(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

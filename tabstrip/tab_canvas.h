@@ -35,9 +35,9 @@ public:
     void DrawImage(QPoint topLeft, const QImage &image);
 
 private:
-    void fillPolygon(const QPoint *points, int count);
-    void segment(QPoint from, QPoint to);
-    void plot(int x, int y) { m_painter.fillRect(x, y, 1, 1, m_pen); }
+    void FillPolygon(const QPoint *points, int count);
+    void Segment(QPoint from, QPoint to);
+    void Plot(int x, int y) { m_painter.fillRect(x, y, 1, 1, m_pen); }
 
     QPainter m_painter;
     QColor m_pen;

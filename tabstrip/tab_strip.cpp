@@ -57,7 +57,6 @@ TQVReg::TQVReg(QWidget *host, int32_t tabCount, const QString &name)
     if (tabCount < 1)
         throw GmError(QStringLiteral("TabCount must be at least 1"));
     // The model comes first: a resize may paint as soon as the geometry is set.
-    TabCount = tabCount;
     Tabs.assign(std::size_t(tabCount) + 1, TQVTab{});
     Tabs[0] = noTab();
     for (int32_t i = 1; i <= tabCount; ++i)
@@ -72,14 +71,14 @@ TQVReg::TQVReg(QWidget *host, int32_t tabCount, const QString &name)
     host->installEventFilter(this);
 
     m_dropMarker = CreateDropMarker(host);
-    takeHostLook(host);
+    TakeHostLook(host);
     m_appEvents = new WindowMetricsNotice(this);
     m_appEvents->OnSettingChange = [this](int code, const QString &section) { WindowMetricsChanged(code, section); };
 
     PaintTabs();
 }
 
-void TQVReg::takeHostLook(const QWidget *host)
+void TQVReg::TakeHostLook(const QWidget *host)
 {
     if (!isFormOrPanel(host)) {
         StripColour = Colours::Yellow;
@@ -117,13 +116,13 @@ void TQVReg::SelectTab(int32_t index)
 void TQVReg::PaintTabs()
 {
     QFont font = this->font();
-    std::vector<int32_t> textWidths(std::size_t(TabCount) + 1, 0);
-    for (int32_t i = 1; i <= TabCount; ++i) {
+    std::vector<int32_t> textWidths(std::size_t(TabCount()) + 1, 0);
+    for (int32_t i = 1; i <= TabCount(); ++i) {
         const TQVTab &tab = At(Tabs, i);
         font.setBold(tab.Bold);
         At(textWidths, i) = ReducedTextWidth(QFontMetrics(font).horizontalAdvance(tab.Caption), tab.Bold);
     }
-    LayoutTabs(Tabs, TabCount, width(), textWidths);
+    LayoutTabs(Tabs, TabCount(), width(), textWidths);
     // Measured in the style of the last tab, as the font now stands.
     const int32_t textHeight = WindowsTextHeight(font);
 
@@ -132,7 +131,7 @@ void TQVReg::PaintTabs()
     m_picture.setDevicePixelRatio(ratio);
     if (!m_picture.isNull()) {
         const TabStripLook look{StripColour, StripFontColour, this->font(), ShowMarks, UseTabColours, BaselineToEnd};
-        PaintTabStrip(m_picture, look, Tabs, TabCount, Selected, textWidths, textHeight);
+        PaintTabStrip(m_picture, look, Tabs, TabCount(), Selected, textWidths, textHeight);
     }
     update();
     fire(OnPainted, this);
@@ -149,12 +148,14 @@ void TQVReg::WindowMetricsChanged(int code, const QString &section)
 
 void TQVReg::DragOver(int32_t x, bool leaving)
 {
-    const DropTarget target = FindDropTarget(Tabs, TabCount, DragFrom, x);
+    const DropTarget target = FindDropTarget(Tabs, TabCount(), DragFrom, x);
     DropAt = target.DropAt;
     if (!m_dropMarker)
         return;
     if (target.MarkerState == DropTarget::Marker::Shown) {
         m_dropMarker->move(target.MarkerLeft, m_dropMarker->y());
+        // In front of whatever the host got after the strip.
+        m_dropMarker->raise();
         m_dropMarker->show();
     } else if (target.MarkerState == DropTarget::Marker::Hidden) {
         m_dropMarker->hide();
@@ -172,17 +173,17 @@ void TQVReg::DragDrop()
     fire(OnBeforeMove);
     if (DropAt > DragFrom) {
         for (int32_t i = DragFrom; i < DropAt; ++i)
-            swapNeighbours(i, i + 1);
+            SwapNeighbours(i, i + 1);
     } else {
         for (int32_t i = DragFrom; i > DropAt; --i)
-            swapNeighbours(i, i - 1);
+            SwapNeighbours(i, i - 1);
     }
     Selected = DropAt;
     PaintTabs();
     fire(OnAfterMove);
 }
 
-void TQVReg::swapNeighbours(int32_t a, int32_t b)
+void TQVReg::SwapNeighbours(int32_t a, int32_t b)
 {
     fire(OnBeforeSwap, a, b);
     std::swap(At(Tabs, a), At(Tabs, b));
@@ -204,17 +205,17 @@ void TQVReg::resizeEvent(QResizeEvent *)
 
 void TQVReg::mousePressEvent(QMouseEvent *event)
 {
-    Guarded([&] { pressAt(event->button(), event->position().toPoint()); });
+    Guarded([&] { PressAt(event->button(), event->position().toPoint()); });
 }
 
 void TQVReg::mouseMoveEvent(QMouseEvent *event)
 {
-    Guarded([&] { moveTo(event->position().toPoint()); });
+    Guarded([&] { DragTo(event->position().toPoint()); });
 }
 
 void TQVReg::mouseReleaseEvent(QMouseEvent *event)
 {
-    Guarded([&] { releaseAt(event->position().toPoint()); });
+    Guarded([&] { ReleaseAt(event->position().toPoint()); });
 }
 
 void TQVReg::changeEvent(QEvent *event)
@@ -224,7 +225,7 @@ void TQVReg::changeEvent(QEvent *event)
         if (event->type() == QEvent::EnabledChange && !isEnabled() && m_dragArmed) {
             if (m_dropMarker)
                 m_dropMarker->hide();
-            endDrag();
+            EndDrag();
         }
     });
     QWidget::changeEvent(event);
@@ -237,11 +238,11 @@ bool TQVReg::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TQVReg::pressAt(Qt::MouseButton button, QPoint pos)
+void TQVReg::PressAt(Qt::MouseButton button, QPoint pos)
 {
     if (!isEnabled() || m_dragging)
         return;
-    const int32_t t = TabAt(Tabs, TabCount, pos.x());
+    const int32_t t = TabAt(Tabs, TabCount(), pos.x());
     if (At(Tabs, t).Enabled) {
         DragFrom = t;
         if (AllowDrag) {
@@ -253,7 +254,7 @@ void TQVReg::pressAt(Qt::MouseButton button, QPoint pos)
         SelectTab(t);
 }
 
-void TQVReg::moveTo(QPoint pos)
+void TQVReg::DragTo(QPoint pos)
 {
     if (!m_dragArmed)
         return;
@@ -270,15 +271,15 @@ void TQVReg::moveTo(QPoint pos)
     m_pointerInside = inside;
 }
 
-void TQVReg::releaseAt(QPoint pos)
+void TQVReg::ReleaseAt(QPoint pos)
 {
-    moveTo(pos);
+    DragTo(pos);
     if (m_dragging && m_pointerInside)
         DragDrop();
-    endDrag();
+    EndDrag();
 }
 
-void TQVReg::endDrag()
+void TQVReg::EndDrag()
 {
     m_dragArmed = false;
     m_dragging = false;

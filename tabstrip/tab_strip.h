@@ -31,9 +31,9 @@ public:
     // Throws GmError when tabCount < 1 (the layout shares the width among the tabs).
     TQVReg(QWidget *host, int32_t tabCount, const QString &name = {});
 
-    std::vector<TQVTab> Tabs; // TabCount + 1 entries; element 0 holds no tab
+    std::vector<TQVTab> Tabs; // TabCount() + 1 entries; element 0 holds no tab
     int32_t Selected = 0; // 0 until the first selection
-    int32_t TabCount = 0;
+    int32_t TabCount() const { return int32_t(Tabs.size()) - 1; }
     int32_t DragFrom = 0; // tab of the last press on an enabled tab
     int32_t DropAt = 0; // drop position of the running drag; 0 = none
 
@@ -82,12 +82,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void takeHostLook(const QWidget *host);
-    void pressAt(Qt::MouseButton button, QPoint pos);
-    void moveTo(QPoint pos);
-    void releaseAt(QPoint pos);
-    void endDrag();
-    void swapNeighbours(int32_t a, int32_t b);
+    void TakeHostLook(const QWidget *host);
+    void PressAt(Qt::MouseButton button, QPoint pos);
+    void DragTo(QPoint pos);
+    void ReleaseAt(QPoint pos);
+    void EndDrag();
+    void SwapNeighbours(int32_t a, int32_t b);
 
     QWidget *m_host;
     QPointer<QLabel> m_dropMarker;

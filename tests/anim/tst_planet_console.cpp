@@ -1,7 +1,7 @@
 #include "anim/planet_console.h"
 #include "util/gm_error.h"
+#include "tests/test_helpers.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -45,11 +45,6 @@ int FinishTick(int a, int b, int c)
     return c > 0 ? 10 * (a + b + c) + 10 : 10 * (a + b) + 1;
 }
 
-QString Bar(int before, int after)
-{
-    return BarStart + QString(before, u'-') + u'|' + QString(after, u'-') + u']';
-}
-
 bool IsBar(const QString &status)
 {
     return status.startsWith(BarStart);
@@ -65,8 +60,7 @@ public:
         planets.resize(rows.size() + 1);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             PlanetRecord &p = planets[i + 1];
-            p.NameLabel = new QLabel(rows[i].name + u':', &panel);
-            p.StatusLabel = new QLabel(&panel);
+            p.Shown.Name = rows[i].name + u':';
             p.RequestDelay = rows[i].a * 10;
             p.AnswerDelay = rows[i].b * 10;
             p.ReceiveDuration = rows[i].c * 10;
@@ -101,10 +95,9 @@ public:
     }
     PlanetRecord &Planet(const QString &name) { return planets[Index(name)]; }
     const PlanetRow &Row(const QString &name) const { return rows[Index(name) - 1]; }
-    QString Status(const QString &name) { return Planet(name).StatusLabel->text(); }
-    TColor Colour(const QString &name) { return StatusColour(Planet(name).StatusLabel); }
+    QString Status(const QString &name) { return Planet(name).Shown.Status; }
+    TColor Colour(const QString &name) { return Planet(name).Shown.StatusColour; }
 
-    QWidget panel;
     QList<PlanetRow> rows;
     PlanetList planets;
     int tick = 0;
@@ -129,7 +122,7 @@ Phases TracePhases(const QString &table)
     PlanetRecord &p = console.planets[1];
     while (p.Counter < 9000 && console.tick < 100000) {
         console.Tick();
-        const QString s = p.StatusLabel->text();
+        const QString s = p.Shown.Status;
         if (p.Counter >= 9000) {
             ph.finishTick = console.tick;
             ph.finalText = s;
@@ -170,8 +163,6 @@ private slots:
     void secondRunEndsAtOnceUntilReset();
     void resetPlanets_data();
     void resetPlanets();
-    void statusColourHoldsWhileDisabled_data();
-    void statusColourHoldsWhileDisabled();
     void overflowAbandonsTheTick_data();
     void overflowAbandonsTheTick();
 };
@@ -259,9 +250,9 @@ void TestPlanetConsole::merkuhrStatusByTick_data()
     QTest::newRow("70 still the request") << 70 << RequestText << Colours::Yellow;
     QTest::newRow("71 marker at the left end")
         << 71 << QStringLiteral("empfange Daten [|--------------]") << Colours::Aqua;
-    QTest::newRow("80 marker still left") << 80 << Bar(0, 14) << Colours::Aqua;
-    QTest::newRow("81 one dash before") << 81 << Bar(1, 13) << Colours::Aqua;
-    QTest::newRow("219 marker at the right end") << 219 << Bar(14, 0) << Colours::Aqua;
+    QTest::newRow("80 marker still left") << 80 << PlanetBar(0, 14) << Colours::Aqua;
+    QTest::newRow("81 one dash before") << 81 << PlanetBar(1, 13) << Colours::Aqua;
+    QTest::newRow("219 marker at the right end") << 219 << PlanetBar(14, 0) << Colours::Aqua;
     QTest::newRow("220 fertig") << 220 << QStringLiteral("fertig") << Colours::Lime;
 }
 
@@ -272,10 +263,9 @@ void TestPlanetConsole::merkuhrStatusByTick()
     QFETCH(TColor, colour);
     Console console(BuiltInTable);
     console.RunTo(tick);
-    const QLabel *label = console.Planet(QStringLiteral("Merkuhr")).StatusLabel;
-    QCOMPARE(label->text(), status);
-    QCOMPARE(StatusColour(label), colour);
-    QCOMPARE(label->size(), label->sizeHint());
+    const PlanetLine &line = console.Planet(QStringLiteral("Merkuhr")).Shown;
+    QCOMPARE(line.Status, status);
+    QCOMPARE(line.StatusColour, colour);
 }
 
 void TestPlanetConsole::markerMovesOneDashEveryTenTicks_data()
@@ -300,13 +290,13 @@ void TestPlanetConsole::markerMovesOneDashEveryTenTicks()
     int longestRun = 0;
     while (p.Counter < 9000) {
         console.Tick();
-        const QString s = p.StatusLabel->text();
+        const QString s = p.Shown.Status;
         if (!IsBar(s))
             continue;
         ++k;
         const int before = (k - 1) / 10;
-        QCOMPARE(s, Bar(std::min(before, 60), std::min(c - before, 60)));
-        QCOMPARE(StatusColour(p.StatusLabel), Colours::Aqua);
+        QCOMPARE(s, PlanetBar(std::min(before, 60), std::min(c - before, 60)));
+        QCOMPARE(p.Shown.StatusColour, Colours::Aqua);
         longestRun = std::max({longestRun, int(s.indexOf(u'|') - BarStart.size()),
                                int(s.size() - 1 - s.indexOf(u'|') - 1)});
     }
@@ -319,24 +309,23 @@ void TestPlanetConsole::venusIsVirusFromTick300UntilReset()
     Console console(BuiltInTable);
     QStringList others;
     for (const PlanetRecord &p : console.planets | std::views::drop(1))
-        others << p.NameLabel->text();
-    const QLabel *venus = console.Planet(QStringLiteral("Venus")).NameLabel;
+        others << p.Shown.Name;
+    const QString &venus = console.Planet(QStringLiteral("Venus")).Shown.Name;
     others.removeOne(QStringLiteral("Venus:"));
 
     console.RunTo(299);
-    QCOMPARE(venus->text(), QStringLiteral("Venus:"));
+    QCOMPARE(venus, QStringLiteral("Venus:"));
     console.Tick();
-    QCOMPARE(venus->text(), QStringLiteral("Virus:"));
-    QCOMPARE(venus->size(), venus->sizeHint());
+    QCOMPARE(venus, QStringLiteral("Virus:"));
     console.RunToEnd();
-    QCOMPARE(venus->text(), QStringLiteral("Virus:"));
+    QCOMPARE(venus, QStringLiteral("Virus:"));
 
     ResetPlanets(console.planets);
-    QCOMPARE(venus->text(), QStringLiteral("Venus:"));
+    QCOMPARE(venus, QStringLiteral("Venus:"));
     QStringList after;
     for (const PlanetRecord &p : console.planets | std::views::drop(1))
-        if (p.NameLabel != venus)
-            after << p.NameLabel->text();
+        if (&p.Shown.Name != &venus)
+            after << p.Shown.Name;
     QCOMPARE(after, others);
 }
 
@@ -345,16 +334,16 @@ void TestPlanetConsole::progressBar_data()
     QTest::addColumn<int>("receiveDuration");
     QTest::addColumn<int>("counter");
     QTest::addColumn<QString>("bar");
-    QTest::newRow("first tick") << 140 << 4001 << Bar(0, 14);
-    QTest::newRow("tenth tick") << 140 << 4010 << Bar(0, 14);
-    QTest::newRow("eleventh tick") << 140 << 4011 << Bar(1, 13);
-    QTest::newRow("last tick") << 140 << 4149 << Bar(14, 0);
-    QTest::newRow("70 s first tick caps after") << 700 << 4001 << Bar(0, 60);
-    QTest::newRow("70 s midway") << 700 << 4351 << Bar(35, 35);
-    QTest::newRow("70 s last tick caps before") << 700 << 4709 << Bar(60, 0);
-    QTest::newRow("150 s caps both") << 1500 << 4700 << Bar(60, 60);
-    QTest::newRow("no reception") << 0 << 4001 << Bar(0, 0);
-    QTest::newRow("negative run is empty") << 5 << 4001 << Bar(0, 1);
+    QTest::newRow("first tick") << 140 << 4001 << PlanetBar(0, 14);
+    QTest::newRow("tenth tick") << 140 << 4010 << PlanetBar(0, 14);
+    QTest::newRow("eleventh tick") << 140 << 4011 << PlanetBar(1, 13);
+    QTest::newRow("last tick") << 140 << 4149 << PlanetBar(14, 0);
+    QTest::newRow("70 s first tick caps after") << 700 << 4001 << PlanetBar(0, 60);
+    QTest::newRow("70 s midway") << 700 << 4351 << PlanetBar(35, 35);
+    QTest::newRow("70 s last tick caps before") << 700 << 4709 << PlanetBar(60, 0);
+    QTest::newRow("150 s caps both") << 1500 << 4700 << PlanetBar(60, 60);
+    QTest::newRow("no reception") << 0 << 4001 << PlanetBar(0, 0);
+    QTest::newRow("negative run is empty") << 5 << 4001 << PlanetBar(0, 1);
 }
 
 void TestPlanetConsole::progressBar()
@@ -431,8 +420,8 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     const auto snapshot = [&console] {
         QStringList s;
         for (const PlanetRecord &p : console.planets | std::views::drop(1))
-            s << p.NameLabel->text() << p.StatusLabel->text()
-              << QString::number(StatusColour(p.StatusLabel)) << QString::number(p.Counter);
+            s << p.Shown.Name << p.Shown.Status
+              << QString::number(p.Shown.StatusColour) << QString::number(p.Counter);
         return s;
     };
     const QStringList finished = snapshot();
@@ -445,7 +434,7 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     console.tick = 0;
     console.Tick();
     for (const PlanetRecord &p : console.planets | std::views::drop(1))
-        QCOMPARE(p.StatusLabel->text(), QString());
+        QCOMPARE(p.Shown.Status, QString());
     QCOMPARE(console.RunToEnd(), end);
     QCOMPARE(snapshot(), finished);
 }
@@ -468,36 +457,12 @@ void TestPlanetConsole::resetPlanets()
     QFETCH(QString, caption);
     QFETCH(int, counter);
     QFETCH(QString, reset);
-    QLabel name(caption);
-    QLabel status;
     PlanetList planets(2);
-    planets[1].NameLabel = &name;
-    planets[1].StatusLabel = &status;
+    planets[1].Shown.Name = caption;
     planets[1].Counter = counter;
     ResetPlanets(planets);
-    QCOMPARE(name.text(), reset);
+    QCOMPARE(planets[1].Shown.Name, reset);
     QCOMPARE(planets[1].Counter, 0);
-}
-
-void TestPlanetConsole::statusColourHoldsWhileDisabled_data()
-{
-    QTest::addColumn<TColor>("colour");
-    QTest::newRow("yellow") << Colours::Yellow;
-    QTest::newRow("aqua") << Colours::Aqua;
-    QTest::newRow("lime") << Colours::Lime;
-    QTest::newRow("orange") << Colours::Orange;
-}
-
-void TestPlanetConsole::statusColourHoldsWhileDisabled()
-{
-    QFETCH(TColor, colour);
-    QWidget page;
-    auto *label = new QLabel(QStringLiteral("x"), &page);
-    SetStatusColour(label, colour);
-    QCOMPARE(StatusColour(label), colour);
-    page.setEnabled(false);
-    QCOMPARE(StatusColour(label), colour);
-    QCOMPARE(label->palette().color(QPalette::Disabled, label->foregroundRole()), ToQColor(colour));
 }
 
 void TestPlanetConsole::overflowAbandonsTheTick_data()
@@ -519,7 +484,7 @@ void TestPlanetConsole::overflowAbandonsTheTick()
     Console console(table);
     console.RunTo(failingTick - 1);
     QVERIFY_THROWS_EXCEPTION(GmError, console.Tick());
-    QCOMPARE(console.planets[1].StatusLabel->text(), statusLeft);
+    QCOMPARE(console.planets[1].Shown.Status, statusLeft);
 }
 
 QTEST_MAIN(TestPlanetConsole)

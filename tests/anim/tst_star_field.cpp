@@ -24,7 +24,7 @@ long double StartXFor(int px, long double speed)
 }
 
 // Marks every star with its position, so a test can follow it through a reorder.
-void MarkPositions(StarList &stars)
+void MarkPositions(StarVector &stars)
 {
     for (int i = 1; i <= StarCount; ++i)
         stars[i].X = 1000 + i;
@@ -111,7 +111,7 @@ void TestStarField::firstPopulation()
     int stars = 0;
     for (quint32 seed = 1; seed <= 60; ++seed) {
         QRandomGenerator random(seed);
-        StarList list;
+        StarVector list;
         if (!fromEmptyList) {
             UpdateStars(list, Width, Height, random);
             for (Star &s : list)
@@ -151,7 +151,7 @@ void TestStarField::firstPopulation()
 void TestStarField::laterStarsStartDimNearTheirEdge()
 {
     QRandomGenerator random(7);
-    StarList list;
+    StarVector list;
     UpdateStars(list, Width, Height, random);
     for (int i = 2; i <= StarCount; ++i)
         list[i].Gone = true;
@@ -197,7 +197,7 @@ void TestStarField::survivorsTakeTheTieOrder()
     QFETCH(QList<int>, order);
 
     QRandomGenerator random(3);
-    StarList list;
+    StarVector list;
     UpdateStars(list, Width, Height, random);
     MarkPositions(list);
     for (int i = 1; i <= StarCount; ++i)
@@ -214,7 +214,7 @@ void TestStarField::survivorsTakeTheTieOrder()
 void TestStarField::listKeepsAllStarsTickAfterTick()
 {
     QRandomGenerator random(11);
-    StarList list;
+    StarVector list;
     UpdateStars(list, Width, Height, random);
     list[0].X = -4711; // never a star: no tick may touch it
     int replaced = 0;
@@ -345,11 +345,7 @@ void TestStarField::goneOnlyBeyondTheMargin()
     QFETCH(bool, gone);
     QFETCH(int, column);
 
-    Star s;
-    s.FromLeft = fromLeft;
-    s.X = x;
-    s.Speed = 0;
-    s.Brightness = 1;
+    Star s{.X = x, .Speed = 0, .Brightness = 1, .FromLeft = fromLeft};
     QCOMPARE(AdvanceStar(s, Width, Height).Column, column);
     QCOMPARE(s.Gone, gone);
 }

@@ -1,5 +1,5 @@
 #include "anim/title_page.h"
-#include "hidden/credit_text.h"
+#include "content/credit_text.h"
 #include "platform/program_fonts.h"
 
 #include <QFontMetrics>
@@ -28,9 +28,9 @@ constexpr int TitleBottom = 418 + 19 + 6;
 
 // A full list of stars that never move, never leave and stay black, parked in the
 // bottom-left corner, so that a test sees only the stars it places itself.
-StarList ParkedStars()
+StarVector ParkedStars()
 {
-    StarList stars(StarCount + 1);
+    StarVector stars(StarCount + 1);
     for (int i = 1; i <= StarCount; ++i) {
         Star &s = stars[i];
         s.X = 0;
@@ -54,7 +54,7 @@ Star BrightStar(bool fromLeft, int px, int y, long double speed)
     return s;
 }
 
-QImage Frame(StarList &stars, QSize size = Sky)
+QImage Frame(StarVector &stars, QSize size = Sky)
 {
     TitlePage page;
     QRandomGenerator random(5);
@@ -173,7 +173,7 @@ void TestTitlePage::titleLayout()
 
 void TestTitlePage::firstTickPopulatesTheSky()
 {
-    StarList stars;
+    StarVector stars;
     const QImage frame = Frame(stars);
     QCOMPARE(frame.size(), Sky);
     QCOMPARE(int(stars.size()), StarCount + 1);
@@ -202,7 +202,7 @@ void TestTitlePage::exampleStar()
     QFETCH(int, column);
     QFETCH(QRgb, colour);
 
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     stars[1] = BrightStar(fromLeft, 100, 50, 5.5L);
     const QImage frame = Frame(stars);
 
@@ -239,7 +239,7 @@ void TestTitlePage::wideDotIsThePensDot()
     constexpr int y = 500;
     constexpr long double speed = 10;
     QCOMPARE(int(px / 385.0L * (speed / 11) * 3), penWidth);
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     stars[1] = BrightStar(fromLeft, px, y, speed);
     const QImage frame = Frame(stars);
 
@@ -286,7 +286,7 @@ void TestTitlePage::streakCoversTheFullHeight()
     QFETCH(int, penWidth);
     QFETCH(QRgb, colour);
 
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     stars[1] = BrightStar(fromLeft, px, -1, speed);
     const QImage frame = Frame(stars);
 
@@ -327,7 +327,7 @@ void TestTitlePage::shortSkyShowsOnlyTheCreditText()
     QFETCH(int, height);
     QFETCH(bool, drawsStars);
 
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     for (Star &s : stars)
         s.Y = 0;
     stars[1] = BrightStar(true, 600, 0, 5);
@@ -346,7 +346,7 @@ void TestTitlePage::shortSkyShowsOnlyTheCreditText()
     }
 
     // Even when nothing is drawn, the first tick still fills the list.
-    StarList fresh;
+    StarVector fresh;
     Frame(fresh, QSize(Width, height));
     QCOMPARE(int(fresh.size()), StarCount + 1);
 }
@@ -367,11 +367,11 @@ void TestTitlePage::emptySizeChangesNothing()
     QImage frame(Sky, QImage::Format_RGB32);
     frame.fill(Qt::red);
     const QImage before = frame.copy();
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     stars[1] = BrightStar(true, 100, 50, 5.5L);
     stars[2].Gone = true;
-    const StarList starsBefore = stars;
-    StarList none;
+    const StarVector starsBefore = stars;
+    StarVector none;
 
     TitlePage page;
     QRandomGenerator random(5);
@@ -390,7 +390,7 @@ void TestTitlePage::emptySizeChangesNothing()
 
 void TestTitlePage::creditTextSitsTopLeftBarelyVisible()
 {
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     const QImage frame = Frame(stars);
 
     const QRect corner(0, 0, Width, TitleTop);
@@ -417,10 +417,10 @@ void TestTitlePage::creditTextSitsTopLeftBarelyVisible()
 void TestTitlePage::titleLinesLieOverTheStars()
 {
     // One sky crossed by a bright streak in every second column under the title, one empty.
-    StarList streaks = ParkedStars();
+    StarVector streaks = ParkedStars();
     for (int i = 1; i <= StarCount; ++i)
         streaks[i] = BrightStar(true, 100 + 2 * i, -1, 0);
-    StarList parked = ParkedStars();
+    StarVector parked = ParkedStars();
     const QImage crossed = Frame(streaks);
     const QImage plain = Frame(parked);
 
@@ -440,7 +440,7 @@ void TestTitlePage::titleLinesLieOverTheStars()
 
 void TestTitlePage::titleLinesSitInTheirCells()
 {
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     const QImage frame = Frame(stars);
     const std::vector<TitleLine> lines = LayOutTitleLines(Width);
 

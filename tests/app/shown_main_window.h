@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "content/content_tables.h"
 
 #include <QtTest>
 

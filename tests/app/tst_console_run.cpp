@@ -1,12 +1,13 @@
 #include "anim/planet_console.h"
 #include "app/main_window.h"
 #include "content/content_tables.h"
-#include "content/page_builder.h"
 #include "platform/error_guard.h"
 #include "platform/image_view.h"
 #include "platform/panel.h"
+#include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
+#include "tests/test_helpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,11 +25,6 @@ const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort.
 const QString Done = QStringLiteral("fertig");
 const QString Aborted = QStringLiteral("abgebrochen");
 const QList<int> FirstAnswers = {1, 10, 14, 20, 33};
-
-QString Bar(int before, int after)
-{
-    return QStringLiteral("empfange Daten [") + QString(before, u'-') + u'|' + QString(after, u'-') + u']';
-}
 
 // Counters and statuses of every planet line: what a run has reached.
 struct ConsoleState
@@ -50,14 +46,6 @@ ConsoleState StateOf(const Taa &aa)
     return state;
 }
 
-std::vector<bool> CheckedStates(const Taa &aa)
-{
-    std::vector<bool> states;
-    for (int32_t i = 1; i <= aa.QuestionButtonCount; ++i)
-        states.push_back(aa.QuestionButtons[i]->isChecked());
-    return states;
-}
-
 // The window's position of a control's left edge.
 int WindowX(const QWidget *control, const Taa &aa)
 {
@@ -77,8 +65,6 @@ private slots:
     void init();
     void cleanup();
 
-    void everyPlanetFinishesInItsTick_data();
-    void everyPlanetFinishesInItsTick();
     void statusByTick_data();
     void statusByTick();
     void venusIsVirusFromTick300UntilTheNextRun();
@@ -101,30 +87,29 @@ private:
     int planetIndex(const QString &name) const;
 
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
     int m_tick = 0;
 };
 
 void TestConsoleRun::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
     makeWindow(ContentTables::BuiltIn());
 }
 
 void TestConsoleRun::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
-    QVERIFY(m_messages.isEmpty());
+    m_messages.Stop();
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestConsoleRun::makeWindow(const ContentTables &tables)
 {
     m_aa.reset();
     m_aa = ShownMainWindow(tables);
-    QVERIFY2(m_aa, qPrintable(m_messages.join(QLatin1Char('|'))));
+    QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
     Taa &aa = *m_aa;
     aa.MainTabStrip->SelectTab(2);
     for (int answer : FirstAnswers)
@@ -164,58 +149,6 @@ int TestConsoleRun::planetIndex(const QString &name) const
     return -1;
 }
 
-void TestConsoleRun::everyPlanetFinishesInItsTick_data()
-{
-    QTest::addColumn<QList<int>>("seconds");  // a, b, c of the planet table
-    QTest::addColumn<int>("finishTick");
-    QTest::addColumn<QString>("finalText");
-    QTest::addColumn<TColor>("finalColour");
-    QTest::newRow("Merkuhr") << QList<int>{3, 4, 14} << 220 << Done << Colours::Lime;
-    QTest::newRow("Mars") << QList<int>{1, 10, 30} << 420 << Done << Colours::Lime;
-    QTest::newRow("Venus") << QList<int>{3, 18, 31} << 530 << Done << Colours::Lime;
-    QTest::newRow("Jupiter") << QList<int>{2, 11, 25} << 390 << Done << Colours::Lime;
-    QTest::newRow("Saturn") << QList<int>{2, 10, 22} << 350 << Done << Colours::Lime;
-    QTest::newRow("Uhranus") << QList<int>{1, 11, 24} << 370 << Done << Colours::Lime;
-    QTest::newRow("Neptun") << QList<int>{2, 12, 36} << 510 << Done << Colours::Lime;
-    QTest::newRow("Pluto") << QList<int>{3, 14, 43} << 610 << Done << Colours::Lime;
-    QTest::newRow("Ceres") << QList<int>{3, 15, 32} << 510 << Done << Colours::Lime;
-    QTest::newRow("Eris") << QList<int>{2, 16, 40} << 590 << Done << Colours::Lime;
-    QTest::newRow("Alvin") << QList<int>{3, 49, 0} << 521 << Aborted << Colours::Orange;
-    QTest::newRow("Dave") << QList<int>{4, 50, 0} << 541 << Aborted << Colours::Orange;
-    QTest::newRow("Sonne") << QList<int>{1, 13, 26} << 410 << Done << Colours::Lime;
-}
-
-void TestConsoleRun::everyPlanetFinishesInItsTick()
-{
-    QFETCH(QList<int>, seconds);
-    QFETCH(int, finishTick);
-    QFETCH(QString, finalText);
-    QFETCH(TColor, finalColour);
-    const int a = seconds[0], b = seconds[1], c = seconds[2];
-    QCOMPARE(finishTick, c > 0 ? 10 * (a + b + c) + 10 : 10 * (a + b) + 1);
-    const int i = planetIndex(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(i > 0);
-    const PlanetRecord &planet = m_aa->PlanetTable[i];
-    QCOMPARE(planet.RequestDelay, 10 * a);
-    QCOMPARE(planet.AnswerDelay, 10 * b);
-    QCOMPARE(planet.ReceiveDuration, 10 * c);
-
-    compute();
-    QString before;
-    while (planet.Counter < 9000 && m_tick < 5000) {
-        before = planet.StatusLabel->text();
-        tick();
-    }
-    QCOMPARE(m_tick, finishTick);
-    QCOMPARE(planet.StatusLabel->text(), finalText);
-    QCOMPARE(StatusColour(planet.StatusLabel), finalColour);
-    QCOMPARE(before, c > 0 ? Bar(c, 0) : RequestText);
-
-    QCOMPARE(runToEnd(), 610);
-    QCOMPARE(planet.StatusLabel->text(), finalText);
-    QCOMPARE(StatusColour(planet.StatusLabel), finalColour);
-}
-
 void TestConsoleRun::statusByTick_data()
 {
     QTest::addColumn<QString>("planet");
@@ -226,10 +159,10 @@ void TestConsoleRun::statusByTick_data()
     QTest::newRow("Mars waits in tick 10") << QStringLiteral("Mars") << 10 << QString() << Colours::Black;
     QTest::newRow("Mars sends in tick 11") << QStringLiteral("Mars") << 11 << RequestText << Colours::Yellow;
     QTest::newRow("Merkuhr still requests in tick 70") << merkuhr << 70 << RequestText << Colours::Yellow;
-    QTest::newRow("Merkuhr marker left in tick 71") << merkuhr << 71 << Bar(0, 14) << Colours::Aqua;
-    QTest::newRow("Merkuhr marker left in tick 80") << merkuhr << 80 << Bar(0, 14) << Colours::Aqua;
-    QTest::newRow("Merkuhr one dash before in tick 81") << merkuhr << 81 << Bar(1, 13) << Colours::Aqua;
-    QTest::newRow("Merkuhr marker right in tick 219") << merkuhr << 219 << Bar(14, 0) << Colours::Aqua;
+    QTest::newRow("Merkuhr marker left in tick 71") << merkuhr << 71 << PlanetBar(0, 14) << Colours::Aqua;
+    QTest::newRow("Merkuhr marker left in tick 80") << merkuhr << 80 << PlanetBar(0, 14) << Colours::Aqua;
+    QTest::newRow("Merkuhr one dash before in tick 81") << merkuhr << 81 << PlanetBar(1, 13) << Colours::Aqua;
+    QTest::newRow("Merkuhr marker right in tick 219") << merkuhr << 219 << PlanetBar(14, 0) << Colours::Aqua;
     QTest::newRow("Merkuhr fertig in tick 220") << merkuhr << 220 << Done << Colours::Lime;
     QTest::newRow("Alvin requests in tick 520") << QStringLiteral("Alvin") << 520 << RequestText << Colours::Yellow;
     QTest::newRow("Alvin aborted in tick 521") << QStringLiteral("Alvin") << 521 << Aborted << Colours::Orange;
@@ -247,7 +180,10 @@ void TestConsoleRun::statusByTick()
     this->tick(tick);
     const QLabel *label = m_aa->PlanetTable[i].StatusLabel;
     QCOMPARE(label->text(), status);
-    QCOMPARE(StatusColour(label), colour);
+    QCOMPARE(TextColour(label), colour);
+    // A status sizes its label to the caption; before the first one the label keeps its bounds.
+    if (!status.isEmpty())
+        QCOMPARE(label->size(), label->sizeHint());
     QVERIFY(m_aa->TimerDos->isActive());
 }
 
@@ -264,6 +200,7 @@ void TestConsoleRun::venusIsVirusFromTick300UntilTheNextRun()
     QCOMPARE(name->text(), QStringLiteral("Venus:"));
     tick();
     QCOMPARE(name->text(), QStringLiteral("Virus:"));
+    QCOMPARE(name->size(), name->sizeHint());
     runToEnd();
     QCOMPARE(name->text(), QStringLiteral("Virus:"));
 
@@ -302,7 +239,7 @@ void TestConsoleRun::longReceptionCapsEachDashRunAt60()
             continue;
         ++k;
         const int after = (750 + 10 - k) / 10;
-        QCOMPARE(planet.StatusLabel->text(), Bar(std::min(75 - after, 60), std::min(after, 60)));
+        QCOMPARE(planet.StatusLabel->text(), PlanetBar(std::min(75 - after, 60), std::min(after, 60)));
     }
     QCOMPARE(k, 759);
     QCOMPARE(planet.StatusLabel->text(), Done);

@@ -1,10 +1,11 @@
 #include "app/main_window.h"
-#include "content/page_builder.h"
-#include "hidden/credit_text.h"
+#include "content/content_tables.h"
+#include "content/credit_text.h"
 #include "hidden/hidden_window.h"
 #include "platform/error_guard.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,14 +79,13 @@ private slots:
 
 private:
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
 };
 
 void TestHotkey::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);
 }
@@ -93,7 +93,7 @@ void TestHotkey::init()
 void TestHotkey::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
+    m_messages.Stop();
 }
 
 void TestHotkey::keySequence_data()
@@ -162,7 +162,7 @@ void TestHotkey::keySequence()
         QVERIFY2(aa.HotkeyArmed == (armedAfter[i] == QLatin1Char('A')), qPrintable(list[i]));
         QVERIFY2(opened - openedBefore == (openedBy[i] == QLatin1Char('O') ? 1 : 0), qPrintable(list[i]));
     }
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestHotkey::secondLetterOpensTheRealWindowModally()
@@ -202,7 +202,7 @@ void TestHotkey::secondLetterOpensTheRealWindowModally()
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     aa.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&aa));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestHotkey)

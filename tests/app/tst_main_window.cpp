@@ -2,13 +2,13 @@
 #include "app/window_placement.h"
 #include "content/category_pools.h"
 #include "content/content_tables.h"
-#include "content/page_builder.h"
 #include "engine/text_order.h"
 #include "platform/error_guard.h"
 #include "platform/image_view.h"
 #include "platform/panel.h"
 #include "platform/work_area.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,14 +24,6 @@
 Q_DECLARE_METATYPE(KeyRoute)
 
 namespace {
-std::vector<bool> CheckedStates(const Taa &aa)
-{
-    std::vector<bool> states;
-    for (int32_t i = 1; i <= aa.QuestionButtonCount; ++i)
-        states.push_back(aa.QuestionButtons[i]->isChecked());
-    return states;
-}
-
 QList<QWidget *> VisibleTopLevels()
 {
     QList<QWidget *> visible;
@@ -55,6 +47,8 @@ private slots:
     void startsCentredOnTheWorkArea();
     void startsWithLockedResultsAndIdentityOrder();
     void resultsTabCannotBeSelectedAtStart();
+    void starTimerDrawsTheTitlePage();
+    void consoleTimerStepsThePlanets();
 
     void switchPage_data();
     void switchPage();
@@ -80,27 +74,23 @@ private:
     void showActive();
 
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
     int m_visibleWindowsAtMessage = -1;
 };
 
 void TestMainWindow::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
     m_visibleWindowsAtMessage = -1;
-    SetMessageSink([this](const QString &text) {
-        m_messages << text;
-        m_visibleWindowsAtMessage = int(VisibleTopLevels().size());
-    });
+    m_messages.Start([this] { m_visibleWindowsAtMessage = int(VisibleTopLevels().size()); });
     m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
-    QVERIFY2(m_aa, qPrintable(m_messages.join(QLatin1Char('|'))));
+    QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
 }
 
 void TestMainWindow::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
+    m_messages.Stop();
 }
 
 void TestMainWindow::showActive()
@@ -139,9 +129,8 @@ void TestMainWindow::startsOnTheTitlePage()
 
 void TestMainWindow::startsCentredOnTheWorkArea()
 {
-    const QRect area = WorkAreaOf(m_aa.get());
-    const QRect frame = m_aa->frameGeometry();
-    QCOMPARE(frame, ClampToWorkArea(CenteredOn(frame, area), area));
+    QCOMPARE(WorkAreaOf(m_aa.get()), QRect(0, 0, 800, 800));
+    QCOMPARE(m_aa->frameGeometry(), QRect(5, 75, 790, 650));
 }
 
 void TestMainWindow::startsWithLockedResultsAndIdentityOrder()
@@ -173,6 +162,28 @@ void TestMainWindow::resultsTabCannotBeSelectedAtStart()
     QCOMPARE(m_aa->MainTabStrip->Selected, 1);
     QVERIFY(m_aa->PaTexte->isHidden());
     QVERIFY(!m_aa->PaCopy->isHidden());
+}
+
+// The timers themselves, not their handlers called directly: each reaches its own handler.
+void TestMainWindow::starTimerDrawsTheTitlePage()
+{
+    showActive();
+    QVERIFY(m_aa->TimerSterne->isActive());
+    QTRY_VERIFY(!m_aa->StarList.empty());
+    QVERIFY(m_aa->PaDos->isHidden());
+}
+
+void TestMainWindow::consoleTimerStepsThePlanets()
+{
+    Taa &aa = *m_aa;
+    showActive();
+    aa.MainTabStrip->SelectTab(2);
+    for (int answer : {1, 10, 14, 20, 33})
+        aa.QuestionButtons[answer]->click();
+    aa.BuBerechnenClick();
+    QVERIFY(aa.PaDos->isHidden());
+    QTRY_VERIFY(aa.PaDos->isVisible());
+    QTRY_VERIFY(aa.PlanetTable[1].Counter > 1);
 }
 
 void TestMainWindow::switchPage_data()
@@ -256,7 +267,7 @@ void TestMainWindow::tabFourEndsTheProgram()
     QVERIFY(!aa.isVisible());
     QVERIFY(aa.PaCopy->isHidden() && aa.PaPerson->isHidden() && aa.PaTexte->isHidden());
     QVERIFY(!aa.TimerSterne->isActive());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestMainWindow::arrowKeysOnAnAnswerMoveFocusLikeTab_data()
@@ -394,7 +405,7 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
     ComputeTextOrder(chosen, 24, expected);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(aa.CategoryOrder[k], expected[k]);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
@@ -433,7 +444,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow()
     }
     const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
     QVERIFY(!aa);
-    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(m_messages.Texts, QStringList{message});
     QCOMPARE(m_visibleWindowsAtMessage, 0);
     QVERIFY(VisibleTopLevels().isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -448,7 +459,7 @@ void TestMainWindow::largestPlanetNumberStillBuilds()
     const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
     QVERIFY(aa);
     QCOMPARE(aa->PlanetTable[2].ReceiveDuration, 2147483640);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

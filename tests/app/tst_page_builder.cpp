@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 #include "content/content_tables.h"
-#include "content/page_builder.h"
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
 #include "platform/glyph_button.h"
@@ -106,8 +105,13 @@ void TestPageBuilder::initTestCase()
     m_controls.insert(QStringLiteral("welcome label"), welcome.first());
     // Each question's panel is the parent of its answers; the first answers are 1, 10, 14, 20, 33.
     int q = 0;
-    for (int first : {1, 10, 14, 20, 33})
-        m_controls.insert(QStringLiteral("question panel %1").arg(++q), aa.QuestionButtons[first]->parentWidget());
+    for (int first : {1, 10, 14, 20, 33}) {
+        QWidget *panel = aa.QuestionButtons[first]->parentWidget();
+        m_controls.insert(QStringLiteral("question panel %1").arg(++q), panel);
+        const QList<QLabel *> lines = panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype j = 0; j < lines.size(); ++j)
+            m_controls.insert(QStringLiteral("question %1 line %2").arg(q).arg(j + 1), lines[j]);
+    }
     for (int k = 1; k <= 6; ++k) {
         m_controls.insert(QStringLiteral("CategoryPanels %1").arg(k), aa.CategoryPanels[k]);
         m_controls.insert(QStringLiteral("CategoryTextLabels %1").arg(k), aa.CategoryTextLabels[k]);
@@ -224,7 +228,7 @@ void TestPageBuilder::answerButtons()
     QFETCH(int, lines);
     QFETCH(int, widestLine);
     const Taa &aa = *m_aa;
-    QCOMPARE(aa.QuestionButtonCount, 42);
+    QCOMPARE(aa.QuestionButtonCount(), 42);
     QCOMPARE(aa.QuestionButtons.size(), std::size_t(43));
     const QRadioButton *button = aa.QuestionButtons[answer];
     QCOMPARE(button->parentWidget(), control(QStringLiteral("question panel %1").arg(question)));
@@ -397,6 +401,9 @@ void TestPageBuilder::colours_data()
     row(QStringLiteral("welcome label"), true, QColor(255, 255, 0), black);
     for (int q = 1; q <= 5; ++q)
         row(QStringLiteral("question panel %1").arg(q), true, QColor(136, 255, 255), black);
+    for (const char *line : {"question 1 line 1", "question 2 line 1", "question 2 line 4", "question 3 line 1",
+                             "question 4 line 1", "question 5 line 1"})
+        row(QString::fromLatin1(line), true, QColor(255, 255, 136), black);
     row(QStringLiteral("PaDos"), true, black, none);
     row(QStringLiteral("LaDosIntro"), false, none, white);
     row(QStringLiteral("LaDosOutro"), false, none, QColor(0, 255, 0));
@@ -496,7 +503,7 @@ void TestPageBuilder::captions()
 void TestPageBuilder::tabStripCaptions()
 {
     const auto &tabs = m_aa->MainTabStrip->Tabs;
-    QCOMPARE(m_aa->MainTabStrip->TabCount, 4);
+    QCOMPARE(m_aa->MainTabStrip->TabCount(), 4);
     QCOMPARE(tabs[1].Caption, QStringLiteral("Hersteller-Information"));
     QCOMPARE(tabs[2].Caption, QStringLiteral("Seite 2"));
     QCOMPARE(tabs[3].Caption, QStringLiteral("dein Gruselomat für die nächsten Wochen"));

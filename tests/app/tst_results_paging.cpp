@@ -1,11 +1,12 @@
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "content/content_tables.h"
 #include "engine/text_order.h"
 #include "platform/error_guard.h"
 #include "platform/glyph_button.h"
 #include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
+#include "tests/test_helpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,23 +94,22 @@ private:
     void step(Means means, bool forward);
 
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
 };
 
 void TestResultsPaging::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
     m_aa = ShownMainWindow();
-    QVERIFY2(m_aa, qPrintable(m_messages.join(QLatin1Char('|'))));
+    QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
 }
 
 void TestResultsPaging::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
-    QVERIFY(m_messages.isEmpty());
+    m_messages.Stop();
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestResultsPaging::answer(const QList<int> &answers)

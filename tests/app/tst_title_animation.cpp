@@ -1,10 +1,11 @@
 #include "anim/star_field.h"
 #include "anim/title_page.h"
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "content/content_tables.h"
 #include "platform/error_guard.h"
 #include "platform/image_view.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -57,20 +58,19 @@ private slots:
 
 private:
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
 };
 
 void TestTitleAnimation::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
 }
 
 void TestTitleAnimation::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
+    m_messages.Stop();
 }
 
 void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky_data()
@@ -91,7 +91,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
 
     // The same ticks, drawn apart from the window from a generator with the same seed.
     QRandomGenerator random(seed);
-    StarList stars;
+    StarVector stars;
     TitlePage page;
     QImage expected;
     for (int tick = 1; tick <= 3; ++tick) {
@@ -101,7 +101,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
         QCOMPARE(aa.ImSterne->Picture().size(), QSize(770, 580));
         QCOMPARE(aa.ImSterne->Picture(), expected);
     }
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestTitleAnimation::ticksMoveTheStarsUnderFixedTitleLines()
@@ -127,7 +127,7 @@ void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     QRandomGenerator random(3);
-    StarList stars;
+    StarVector stars;
     TitlePage page;
     QImage expected;
     aa.TimerSterneTimer();
@@ -164,7 +164,7 @@ void TestTitleAnimation::imageWithoutAreaIsLeftAlone()
     Taa &aa = *m_aa;
     aa.TimerSterneTimer();
     const QImage shown = aa.ImSterne->Picture().copy();
-    const ::StarList stars = aa.StarList;
+    const StarVector stars = aa.StarList;
 
     aa.ImSterne->resize(size);
     aa.TimerSterneTimer();
@@ -172,7 +172,7 @@ void TestTitleAnimation::imageWithoutAreaIsLeftAlone()
     QCOMPARE(aa.ImSterne->Picture(), shown);
     QCOMPARE(aa.StarList.size(), stars.size());
     QCOMPARE(aa.StarList[1].X, stars[1].X);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestTitleAnimation)

@@ -86,9 +86,8 @@ void TestWindowPlacement::centerOnWorkAreaPlacesTheFrame()
     window.resize(300, 200);
     window.move(1, 2);
     CenterOnWorkArea(&window);
-    const QRect area = WorkAreaOf(&window);
-    QCOMPARE(window.frameGeometry().topLeft(),
-             QPoint(area.x() + (area.width() - 300) / 2, area.y() + (area.height() - 200) / 2));
+    QCOMPARE(WorkAreaOf(&window), QRect(0, 0, 800, 800));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(250, 300));
 }
 
 void TestWindowPlacement::childEdgesCountVisibleDirectControlsOnly()

@@ -9,6 +9,8 @@ using Pools = std::array<QString, 6>;
 using Counts = std::vector<int>;
 Q_DECLARE_METATYPE(Pools)
 Q_DECLARE_METATYPE(Counts)
+using PoolTexts = QList<QStringList>;
+Q_DECLARE_METATYPE(PoolTexts)
 
 namespace {
 
@@ -176,31 +178,37 @@ void TstTableParsing::planetTableStopsAtTheFirstBadEntry()
 void TstTableParsing::categoryTexts_data()
 {
     QTest::addColumn<Pools>("pools");
-    QTest::addColumn<int>("n");
+    QTest::addColumn<PoolTexts>("texts");
 
-    QTest::newRow("24 texts each") << PoolsOf({24, 24, 24, 24, 24, 24}) << 24;
-    QTest::newRow("six empty pools pass") << PoolsOf({0, 0, 0, 0, 0, 0}) << 0;
+    auto numbered = [](int n) {
+        QStringList texts;
+        for (int i = 1; i <= n; ++i)
+            texts << QStringLiteral("Text %1").arg(i);
+        return texts;
+    };
+    const QStringList ab = {QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("24 texts each") << PoolsOf({24, 24, 24, 24, 24, 24}) << PoolTexts(6, numbered(24));
+    QTest::newRow("six empty pools pass") << PoolsOf({0, 0, 0, 0, 0, 0}) << PoolTexts(6, QStringList());
     QTest::newRow("doubled and trailing separators give no text")
         << Pools{QStringLiteral("_a__b_"), QStringLiteral("_a_b"), QStringLiteral("__a_b__"), QStringLiteral("_a_b"),
                  QStringLiteral("_a_b"), QStringLiteral("_a_b")}
-        << 2;
+        << PoolTexts(6, ab);
     QTest::newRow("a blank text is a text")
         << Pools{QStringLiteral("_ _b"), QStringLiteral("_a_b"), QStringLiteral("_a_b"), QStringLiteral("_a_b"),
                  QStringLiteral("_a_b"), QStringLiteral("_a_ ")}
-        << 2;
+        << PoolTexts{{QStringLiteral(" "), QStringLiteral("b")}, ab, ab, ab, ab, {QStringLiteral("a"), QStringLiteral(" ")}};
 }
 
 void TstTableParsing::categoryTexts()
 {
     QFETCH(Pools, pools);
-    QFETCH(int, n);
+    QFETCH(PoolTexts, texts);
 
-    const std::vector<PieceArray> texts = LoadCategoryTexts(pools);
-    QCOMPARE(texts.size(), std::size_t(7));
+    const std::vector<PieceArray> loaded = LoadCategoryTexts(pools);
+    QCOMPARE(loaded.size(), std::size_t(7));
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(texts[k].size(), std::size_t(n + 1));
-        QVERIFY(texts[k][0].isEmpty());
-        QCOMPARE(texts[k], SplitText(pools[k - 1], QStringLiteral("_"), false));
+        QVERIFY(loaded[k][0].isEmpty());
+        QCOMPARE(QStringList(loaded[k].begin() + 1, loaded[k].end()), texts[k - 1]);
     }
 }
 

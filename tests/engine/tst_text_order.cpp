@@ -2,6 +2,7 @@
 #include "util/german_compare.h"
 #include "util/gm_error.h"
 #include "util/ordered_sort.h"
+#include "tests/test_helpers.h"
 
 #include <QTest>
 
@@ -58,15 +59,6 @@ QString GmErrorMessage(F &&f)
     return {};
 }
 
-bool IsPermutation(const OrderArray &order, int32_t n)
-{
-    std::vector<int32_t> entries(order.begin() + 1, order.end());
-    std::sort(entries.begin(), entries.end());
-    std::vector<int32_t> expected(n);
-    std::iota(expected.begin(), expected.end(), 1);
-    return entries == expected;
-}
-
 // Order of the keys by plain code-point comparison (keys are distinct, so no ties).
 OrderArray CodePointOrder(const std::vector<QString> &keys)
 {
@@ -84,7 +76,10 @@ class TstTextOrder : public QObject
     Q_OBJECT
 
 private slots:
+    void mixingStringIsFixed();
     void mixingStringHasEveryKindOfCharacter();
+    void goldenHoroscope_data();
+    void goldenHoroscope();
     void keysNeverCompareEqual();
     void seedsAndFirstKeyPositions_data();
     void seedsAndFirstKeyPositions();
@@ -103,6 +98,15 @@ private slots:
     void umlautsSharpSAndHyphenSortByTheirRules();
 };
 
+void TstTextOrder::mixingStringIsFixed()
+{
+    // Every horoscope ever shown rests on these characters.
+    QCOMPARE(MixingString(),
+             QStringLiteral("ü+xB0BuZ3OHH(öü-h3DJyQVFSrÖ4RxFBCrHyA&FTb1+w0OeyNM2sBYik7j1üNädÜö-ü:MqtoNÖ@ÄttGuOwomSÖ4eXT"
+                            "EOülXpu+!T5oqUK)MDxN?uäüDaFXh6ÜzpMqÄEöÜiäGQrLSXPYHOöXzüNpu?jxtßkNÄkCLßSV=vaLCQH4yk;-uGgX&"
+                            "Fojw@0PACCom06+jäÜOMgÄM+EndAkPoyqa.rP"));
+}
+
 void TstTextOrder::mixingStringHasEveryKindOfCharacter()
 {
     const QString &mix = MixingString();
@@ -114,6 +118,60 @@ void TstTextOrder::mixingStringHasEveryKindOfCharacter()
         QVERIFY2(mix.contains(c), qPrintable(QString(c)));
     for (QChar c : mix)
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0xff && c != u' ' && c != u'_', qPrintable(QString(c)));
+}
+
+// The orders a user sees, written out once from the seeds, the keys and the German rules.
+void TstTextOrder::goldenHoroscope_data()
+{
+    QTest::addColumn<AnswerList>("answers");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<OrderArray>("order");
+    QTest::newRow("first answers, category 1") << AnswerList{1, 10, 14, 20, 33} << 1
+           << OrderArray{24, 6, 9, 11, 2, 21, 12, 24, 17, 5, 10, 4, 13, 3, 20, 7, 15, 19, 22, 18, 8, 16, 23, 14, 1};
+    QTest::newRow("first answers, category 2") << AnswerList{1, 10, 14, 20, 33} << 2
+           << OrderArray{24, 2, 16, 23, 18, 9, 11, 20, 22, 3, 10, 7, 19, 12, 8, 21, 14, 6, 13, 5, 1, 15, 17, 4, 24};
+    QTest::newRow("first answers, category 3") << AnswerList{1, 10, 14, 20, 33} << 3
+           << OrderArray{24, 6, 18, 13, 5, 8, 23, 20, 22, 15, 24, 12, 1, 14, 17, 9, 3, 10, 7, 4, 19, 11, 21, 16, 2};
+    QTest::newRow("first answers, category 4") << AnswerList{1, 10, 14, 20, 33} << 4
+           << OrderArray{24, 9, 14, 16, 13, 22, 8, 12, 3, 24, 4, 18, 2, 10, 6, 21, 20, 17, 5, 23, 11, 15, 1, 7, 19};
+    QTest::newRow("first answers, category 5") << AnswerList{1, 10, 14, 20, 33} << 5
+           << OrderArray{24, 12, 19, 21, 3, 13, 20, 17, 22, 18, 9, 4, 5, 10, 1, 24, 16, 23, 15, 11, 8, 14, 6, 2, 7};
+    QTest::newRow("first answers, category 6") << AnswerList{1, 10, 14, 20, 33} << 6
+           << OrderArray{24, 1, 7, 12, 8, 13, 21, 11, 16, 5, 22, 9, 23, 4, 19, 6, 14, 15, 17, 10, 2, 18, 24, 20, 3};
+    QTest::newRow("last answers, category 1") << AnswerList{9, 13, 19, 32, 42} << 1
+           << OrderArray{24, 11, 18, 20, 2, 12, 19, 16, 21, 17, 8, 3, 4, 9, 23, 15, 22, 14, 10, 7, 24, 13, 5, 1, 6};
+    QTest::newRow("last answers, category 2") << AnswerList{9, 13, 19, 32, 42} << 2
+           << OrderArray{24, 23, 24, 13, 20, 15, 6, 8, 17, 19, 22, 7, 4, 16, 9, 5, 18, 11, 3, 10, 2, 12, 14, 1, 21};
+    QTest::newRow("last answers, category 3") << AnswerList{9, 13, 19, 32, 42} << 3
+           << OrderArray{24, 15, 22, 24, 6, 16, 23, 20, 1, 21, 12, 7, 8, 13, 4, 2, 19, 18, 14, 11, 3, 17, 9, 5, 10};
+    QTest::newRow("last answers, category 4") << AnswerList{9, 13, 19, 32, 42} << 4
+           << OrderArray{24, 9, 23, 16, 18, 10, 17, 14, 19, 15, 6, 1, 2, 7, 21, 13, 20, 12, 8, 5, 22, 24, 11, 3, 4};
+    QTest::newRow("last answers, category 5") << AnswerList{9, 13, 19, 32, 42} << 5
+           << OrderArray{24, 10, 17, 8, 1, 4, 18, 5, 21, 11, 3, 15, 14, 23, 16, 7, 12, 20, 13, 19, 22, 9, 2, 6, 24};
+    QTest::newRow("last answers, category 6") << AnswerList{9, 13, 19, 32, 42} << 6
+           << OrderArray{24, 10, 17, 8, 1, 4, 18, 5, 21, 11, 3, 15, 14, 23, 16, 7, 12, 20, 13, 19, 22, 9, 2, 6, 24};
+    QTest::newRow("middle answers, category 1") << AnswerList{4, 11, 16, 27, 37} << 1
+           << OrderArray{24, 19, 1, 2, 10, 20, 24, 5, 16, 11, 12, 17, 8, 3, 4, 6, 23, 22, 18, 15, 7, 21, 13, 9, 14};
+    QTest::newRow("middle answers, category 2") << AnswerList{4, 11, 16, 27, 37} << 2
+           << OrderArray{24, 8, 4, 14, 19, 1, 3, 15, 5, 20, 7, 18, 23, 12, 16, 11, 13, 21, 22, 24, 2, 17, 9, 6, 10};
+    QTest::newRow("middle answers, category 3") << AnswerList{4, 11, 16, 27, 37} << 3
+           << OrderArray{24, 5, 19, 21, 12, 14, 23, 6, 13, 10, 22, 15, 11, 2, 3, 24, 17, 9, 16, 8, 4, 1, 18, 20, 7};
+    QTest::newRow("middle answers, category 4") << AnswerList{4, 11, 16, 27, 37} << 4
+           << OrderArray{24, 4, 9, 11, 8, 17, 23, 3, 7, 19, 13, 5, 1, 21, 24, 22, 16, 15, 12, 18, 6, 10, 2, 20, 14};
+    QTest::newRow("middle answers, category 5") << AnswerList{4, 11, 16, 27, 37} << 5
+           << OrderArray{24, 19, 18, 7, 21, 11, 8, 14, 4, 3, 22, 12, 1, 6, 16, 23, 5, 20, 10, 17, 24, 13, 2, 15, 9};
+    QTest::newRow("middle answers, category 6") << AnswerList{4, 11, 16, 27, 37} << 6
+           << OrderArray{24, 1, 24, 13, 2, 17, 14, 5, 20, 10, 9, 18, 7, 12, 22, 11, 16, 4, 3, 23, 6, 19, 8, 21, 15};
+}
+
+void TstTextOrder::goldenHoroscope()
+{
+    QFETCH(AnswerList, answers);
+    QFETCH(int, category);
+    QFETCH(OrderArray, order);
+    std::vector<OrderArray> categoryOrder(7);
+    ComputeTextOrder(Chosen(answers), 24, categoryOrder);
+    QCOMPARE(categoryOrder[std::size_t(category)], order);
 }
 
 // Every order then follows from the comparison alone, never from the tie rule.

@@ -1,14 +1,15 @@
 #include "hidden/hidden_window.h"
 
 #include "app/main_window.h"
-#include "content/page_builder.h"
-#include "hidden/credit_text.h"
+#include "content/content_tables.h"
+#include "content/credit_text.h"
 #include "platform/colours.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,7 +44,7 @@ QStringList LabelTexts(const Taa &aa)
 // A computation from the chosen answers, then the week buttons up to `week`.
 void ShowWeek(Taa &aa, int32_t week)
 {
-    aa.ComputeTextOrder();
+    aa.UpdateCategoryOrder();
     aa.WeekNumber = 0;
     for (int32_t w = 1; w <= week; ++w)
         aa.BuPlusLClick(aa.BuPlusL);
@@ -63,6 +64,7 @@ private slots:
     void buttonHasTheFocusWhenOpened();
     void buttonCaptionWrapsInsideTheButton_data();
     void buttonCaptionWrapsInsideTheButton();
+    void buttonRunsItsStepsInOrder();
     void buttonUnlocksTheResultsInTableOrder_data();
     void buttonUnlocksTheResultsInTableOrder();
     void typedCharacterClosesTheWindow_data();
@@ -72,14 +74,13 @@ private:
     void showActive(Tgg &gg);
 
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
 };
 
 void TestHiddenWindow::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);
 }
@@ -87,7 +88,7 @@ void TestHiddenWindow::init()
 void TestHiddenWindow::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
+    m_messages.Stop();
 }
 
 void TestHiddenWindow::showActive(Tgg &gg)
@@ -98,7 +99,7 @@ void TestHiddenWindow::showActive(Tgg &gg)
 
 void TestHiddenWindow::formHasItsCaptionSizeAndControls()
 {
-    Tgg gg(*m_aa);
+    Tgg gg(*m_aa, m_aa->HiddenWindowActions());
     QCOMPARE(gg.windowTitle(), QStringLiteral("Fenster schließen --->"));
     QCOMPARE(gg.size(), QSize(308, 115));
     QCOMPARE(gg.minimumSize(), QSize(308, 115));
@@ -128,7 +129,7 @@ void TestHiddenWindow::formHasItsCaptionSizeAndControls()
 
 void TestHiddenWindow::buttonHasTheFocusWhenOpened()
 {
-    Tgg gg(*m_aa);
+    Tgg gg(*m_aa, m_aa->HiddenWindowActions());
     showActive(gg);
     QCOMPARE(QApplication::focusWidget(), gg.Button1);
 }
@@ -145,7 +146,7 @@ void TestHiddenWindow::buttonCaptionWrapsInsideTheButton()
 {
     QFETCH(QSize, size);
     QFETCH(int, lines);
-    Tgg gg(*m_aa);
+    Tgg gg(*m_aa, m_aa->HiddenWindowActions());
     showActive(gg);
     gg.Button1->resize(size);
     const QImage picture = gg.Button1->grab().toImage();
@@ -158,6 +159,17 @@ void TestHiddenWindow::buttonCaptionWrapsInsideTheButton()
     QVERIFY(std::abs(ink.top() - (size.height() - 1 - ink.bottom())) <= 3);
     QVERIFY(ink.height() > (lines - 1) * lineHeight);
     QVERIFY(ink.height() <= lines * lineHeight);
+}
+
+void TestHiddenWindow::buttonRunsItsStepsInOrder()
+{
+    QStringList steps;
+    QWidget owner;
+    Tgg gg(owner, {[&steps] { steps << QStringLiteral("unlock"); }, [&steps] { steps << QStringLiteral("order"); },
+                   [&steps] { steps << QStringLiteral("frames"); }, [&steps] { steps << QStringLiteral("select"); }});
+    gg.Button1Click();
+    QCOMPARE(steps, QStringList({QStringLiteral("unlock"), QStringLiteral("order"), QStringLiteral("frames"),
+                                 QStringLiteral("select")}));
 }
 
 void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder_data()
@@ -191,7 +203,7 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
         QVERIFY(!identity);  // the answers' order, so the table order shows a change
     }
 
-    Tgg gg(aa);
+    Tgg gg(aa, aa.HiddenWindowActions());
     showActive(gg);
     QTest::mouseClick(gg.Button1, Qt::LeftButton, {}, gg.Button1->rect().center());
 
@@ -221,7 +233,7 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
     aa.BuPlusLClick(aa.BuPlusL);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(aa.CategoryTextLabels[k]->text(), DisplayText(aa.CategoryTexts[k][week + 1]));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestHiddenWindow::typedCharacterClosesTheWindow_data()
@@ -246,7 +258,7 @@ void TestHiddenWindow::typedCharacterClosesTheWindow()
     QFETCH(QString, text);
     QFETCH(bool, buttonFocused);
     QFETCH(bool, closes);
-    Tgg gg(*m_aa);
+    Tgg gg(*m_aa, m_aa->HiddenWindowActions());
     showActive(gg);
     if (!buttonFocused)
         gg.Button1->clearFocus();
@@ -261,7 +273,7 @@ void TestHiddenWindow::typedCharacterClosesTheWindow()
     QCOMPARE(gg.isVisible(), !closes);
     QVERIFY(!m_aa->MainTabStrip->Tabs[3].Enabled);
     QCOMPARE(m_aa->MainTabStrip->Selected, 1);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestHiddenWindow)

@@ -1,8 +1,10 @@
 #include "platform/error_guard.h"
 #include "platform/window_metrics_notice.h"
+#include "tests/test_helpers.h"
 #include "util/gm_error.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 #include <QtTest>
@@ -21,20 +23,27 @@ private slots:
 
 private:
     QStringList m_notices;
-    QStringList m_boxes;
+    CaughtMessages m_boxes;
+    QFont m_font;
+    QString m_style;
 };
 
 void TestWindowMetricsNotice::init()
 {
     QTest::failOnWarning(QRegularExpression(".?"));
-    SetMessageSink([this](const QString &text) { m_boxes << text; });
+    m_boxes.Start();
+    m_font = QApplication::font();
+    m_style = QApplication::style()->name();
 }
 
+// Every test changes the application's font or style; the next one starts from the same look.
 void TestWindowMetricsNotice::cleanup()
 {
-    SetMessageSink(nullptr);
+    QApplication::setFont(m_font);
+    if (QApplication::style()->name() != m_style)
+        QApplication::setStyle(QStyleFactory::create(m_style));
+    m_boxes.Stop();
     m_notices.clear();
-    m_boxes.clear();
 }
 
 void TestWindowMetricsNotice::burstOfChangesGivesOneNotice_data()
@@ -60,10 +69,7 @@ void TestWindowMetricsNotice::burstOfChangesGivesOneNotice()
     }
     if (change != QLatin1String("font"))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCoreApplication::processEvents();
-    QCOMPARE(m_notices, QStringList{"42WindowMetrics"});
-
-    QApplication::setFont(font);
+    QTRY_COMPARE(m_notices, QStringList{"42WindowMetrics"});
 }
 
 void TestWindowMetricsNotice::noticeComesFromTheEventLoop()
@@ -74,8 +80,7 @@ void TestWindowMetricsNotice::noticeComesFromTheEventLoop()
     bigger.setPixelSize(23);
     QApplication::setFont(bigger);
     QVERIFY(m_notices.isEmpty());
-    QCoreApplication::processEvents();
-    QCOMPARE(m_notices.size(), 1);
+    QTRY_COMPARE(m_notices.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(m_notices.size(), 1); // nothing changed since
 }
@@ -87,9 +92,7 @@ void TestWindowMetricsNotice::errorInTheHandlerIsReported()
     QFont bigger = QApplication::font();
     bigger.setPixelSize(25);
     QApplication::setFont(bigger);
-    QCoreApplication::processEvents(); // the notice
-    QCoreApplication::processEvents(); // the posted box
-    QCOMPARE(m_boxes, QStringList{"broken"});
+    QTRY_COMPARE(m_boxes.Texts, QStringList{"broken"});
 }
 
 QTEST_MAIN(TestWindowMetricsNotice)

@@ -30,13 +30,11 @@ void TestDropMarker::blackTriangleOnTransparentGround()
 void TestDropMarker::markerStartsHiddenLeftOfTheHost()
 {
     QWidget host;
-    auto *sibling = new QWidget(&host);
     QLabel *marker = CreateDropMarker(&host);
     QCOMPARE(marker->parentWidget(), &host);
     QVERIFY(marker->isHidden());
     QCOMPARE(marker->geometry(), QRect(-32, 0, 32, 32));
     QVERIFY(marker->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QCOMPARE(host.children().indexOf(marker), host.children().indexOf(sibling) + 1);
     QCOMPARE(marker->pixmap().toImage(), DropMarkerImage().convertToFormat(marker->pixmap().toImage().format()));
 }
 

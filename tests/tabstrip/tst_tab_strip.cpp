@@ -126,14 +126,14 @@ QPoint TestTabStrip::at(int tab, double fraction) const
 QStringList TestTabStrip::captions() const
 {
     QStringList list;
-    for (int i = 1; i <= m_strip->TabCount; ++i)
+    for (int i = 1; i <= m_strip->TabCount(); ++i)
         list << m_strip->Tabs[std::size_t(i)].Caption;
     return list;
 }
 
 void TestTabStrip::constructionDefaults()
 {
-    QCOMPARE(m_strip->TabCount, 4);
+    QCOMPARE(m_strip->TabCount(), 4);
     QCOMPARE(m_strip->Tabs.size(), std::size_t(5));
     for (int i = 1; i <= 4; ++i) {
         const TQVTab &tab = m_strip->Tabs[std::size_t(i)];
@@ -388,12 +388,19 @@ void TestTabStrip::drag()
         expectedMarkerLeft = (markerAtRightEdge ? r.left() + r.width() : r.left()) - 17;
     }
 
+    // A control the host gets after the strip must not hide the marker.
+    auto *later = new QWidget(m_host);
+    later->setGeometry(m_host->width() - 1, m_host->height() - 1, 1, 1);
+    later->show();
+
     QTest::mousePress(m_strip, Qt::MouseButton(button), {}, at(from, 0.5));
     m_events.clear();
     QTest::mouseMove(m_strip, target);
     QCOMPARE(marker->isHidden(), markerTab == 0 && !leave);
-    if (markerTab > 0)
+    if (markerTab > 0) {
         QCOMPARE(marker->x(), expectedMarkerLeft);
+        QCOMPARE(m_host->children().last(), marker);
+    }
     if (leave) {
         QTest::mouseMove(m_strip, outside);
         QVERIFY(marker->isHidden());

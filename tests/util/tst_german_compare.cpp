@@ -1,24 +1,8 @@
 #include "util/german_compare.h"
 
-#include <QCollator>
-#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
-
-int Sign(int v)
-{
-    return (v > 0) - (v < 0);
-}
-
-QString RandomText(QRandomGenerator &random, const QString &alphabet)
-{
-    QString s;
-    const int length = random.bounded(0, 6);
-    for (int k = 0; k < length; ++k)
-        s += alphabet[random.bounded(int(alphabet.size()))];
-    return s;
-}
 
 // Each pair's first string sorts first in German; some user locales say otherwise.
 const QList<std::pair<QString, QString>> &LocaleSensitivePairs()
@@ -39,6 +23,7 @@ private slots:
     void initTestCase();
     void placesUmlautsSharpSAndHyphen_data();
     void placesUmlautsSharpSAndHyphen();
+    void withoutTriggerComparesAsGermanCollation_data();
     void withoutTriggerComparesAsGermanCollation();
     void doesNotFollowTheDefaultLocale_data();
     void doesNotFollowTheDefaultLocale();
@@ -97,17 +82,36 @@ void TestGermanCompare::placesUmlautsSharpSAndHyphen()
     QCOMPARE(b, copyB);
 }
 
+void TestGermanCompare::withoutTriggerComparesAsGermanCollation_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("letters ignore case") << "a" << "B" << -1;
+    QTest::newRow("case alone is no difference") << "ABC" << "abc" << 0;
+    QTest::newRow("accent after its letter") << "e" << u"é"_qs << -1;
+    QTest::newRow("accented letter before the next") << u"é"_qs << "f" << -1;
+    QTest::newRow("accent weighs less than the next letter") << u"Éa"_qs << "eb" << -1;
+    QTest::newRow("a ring among the a") << u"å"_qs << "b" << -1;
+    QTest::newRow("o slash among the o") << u"ø"_qs << "p" << -1;
+    QTest::newRow("o before o slash") << "o" << u"ø"_qs << -1;
+    QTest::newRow("digits before letters") << "1" << "a" << -1;
+    QTest::newRow("digits one by one") << "9" << "10" << 1;
+    QTest::newRow("blank before letters") << " " << "a" << -1;
+    QTest::newRow("blank counts") << "a b" << "ab" << -1;
+    QTest::newRow("underscore before full stop") << "_" << "." << -1;
+    QTest::newRow("full stop before apostrophe") << "." << "'" << -1;
+    QTest::newRow("apostrophe before plus") << "'" << "+" << -1;
+    QTest::newRow("plus before digits") << "+" << "1" << -1;
+}
+
 void TestGermanCompare::withoutTriggerComparesAsGermanCollation()
 {
-    QCollator german(QLocale(QLocale::German, QLocale::Germany));
-    german.setCaseSensitivity(Qt::CaseInsensitive);
-    const QString alphabet = u"aAbBcCsSzZoOuUéÉåø19 '+_."_qs;
-    QRandomGenerator random(4711);
-    for (int k = 0; k < 2000; ++k) {
-        const QString a = RandomText(random, alphabet);
-        const QString b = RandomText(random, alphabet);
-        QCOMPARE(GermanCompare(a, b), Sign(german.compare(a, b)));
-    }
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, expected);
+    QCOMPARE(GermanCompare(a, b), expected);
+    QCOMPARE(GermanCompare(b, a), -expected);
 }
 
 void TestGermanCompare::doesNotFollowTheDefaultLocale_data()

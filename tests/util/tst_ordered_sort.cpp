@@ -1,6 +1,7 @@
 #include "util/german_compare.h"
 #include "util/gm_error.h"
 #include "util/ordered_sort.h"
+#include "tests/test_helpers.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -104,17 +105,6 @@ std::vector<QString> RandomKeys(quint32 seed, int32_t n, const QString &alphabet
             keys[x] += alphabet[random.bounded(int(alphabet.size()))];
     }
     return keys;
-}
-
-bool IsPermutation(const OrderArray &order)
-{
-    std::vector<int32_t> sorted(order.begin() + 1, order.end());
-    std::sort(sorted.begin(), sorted.end());
-    for (std::size_t k = 0; k < sorted.size(); ++k) {
-        if (sorted[k] != int32_t(k) + 1)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -272,7 +262,7 @@ void TestOrderedSort::matchesReferenceOnRandomIntegers()
     const OrderArray order = SortIntegersToOrder(values);
     QCOMPARE(order, ReferenceOrder(n, IntegerCompare(values), ReferenceCapacity(n)));
     QCOMPARE(order[0], n);
-    QVERIFY(IsPermutation(order));
+    QVERIFY(IsPermutation(order, order[0]));
     for (int k = 1; k < n; ++k)
         QVERIFY(values[order[k]] <= values[order[k + 1]]);
     QCOMPARE(values, before);
@@ -302,7 +292,10 @@ void TestOrderedSort::matchesReferenceOnRandomStrings()
 
     const OrderArray order = SortStringsToOrder(keys);
     QCOMPARE(order, ReferenceOrder(n, compare, ReferenceCapacity(n)));
-    QVERIFY(IsPermutation(order));
+    QCOMPARE(order[0], n);
+    QVERIFY(IsPermutation(order, order[0]));
+    for (int k = 1; k < n; ++k)
+        QVERIFY(GermanCompare(keys[order[k]], keys[order[k + 1]]) <= 0);
     QCOMPARE(keys, before);
 }
 
@@ -428,7 +421,7 @@ void TestOrderedSort::int64sOrderedWithoutDifference()
         v = int64_t(random.generate64());
     in.Int64s = &many;
     const OrderArray order = SortToOrder(SortInt64s, in);
-    QVERIFY(IsPermutation(order));
+    QVERIFY(IsPermutation(order, order[0]));
     for (int k = 1; k < order[0]; ++k)
         QVERIFY(many[order[k]] <= many[order[k + 1]]);
 }

@@ -1,4 +1,4 @@
-#include "hidden/credit_text.h"
+#include "content/credit_text.h"
 #include "util/gm_error.h"
 
 #include <QtTest>

@@ -1,20 +1,8 @@
 #pragma once
 
-#include <QString>
-
-#include <array>
+#include "content/content_tables.h"
 
 class Taa;
-
-// The tables the pages are built from; tests build windows from broken copies.
-struct ContentTables
-{
-    QString Questions;
-    QString Planets;
-    std::array<QString, 6> Pools;
-
-    static ContentTables BuiltIn();
-};
 
 // Builds everything the main window shows beyond its form: the tab strip, the common page
 // rectangle, the welcome text, the questionnaire, the console rows and the six result

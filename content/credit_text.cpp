@@ -1,4 +1,4 @@
-#include "hidden/credit_text.h"
+#include "content/credit_text.h"
 
 #include "util/checked.h"
 #include "util/splitter.h"

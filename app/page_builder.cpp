@@ -1,4 +1,4 @@
-#include "content/page_builder.h"
+#include "app/page_builder.h"
 
 #include "app/main_window.h"
 #include "content/category_pools.h"
@@ -27,8 +27,8 @@ namespace {
 
 constexpr int32_t PageWidth = 770;
 constexpr int32_t LineHeight = 18;
-constexpr TColor QuestionPanelColour = 16777096;  // RGB 136, 255, 255
-constexpr TColor QuestionLineColour = 8978431;    // RGB 255, 255, 136
+constexpr TColor QuestionPanelColour = Colours::LightAqua;
+constexpr TColor QuestionLineColour = Colours::LightYellow;
 
 QFont WindowFont(const Taa &aa, bool bold)
 {
@@ -51,7 +51,6 @@ void SetUpWindow(Taa &aa)
     aa.setFont(ProgramFont(13));
     for (Panel *page : {aa.PaCopy, aa.PaPerson, aa.PaTexte, aa.PaReg})
         page->SetColour(Colours::BtnFace);
-    aa.PaReg->resize(aa.PaReg->width(), 50);
 }
 
 void BuildTabStrip(Taa &aa)
@@ -95,9 +94,8 @@ void BuildWelcome(Taa &aa)
     SetFillColour(welcome, Colours::Yellow);
     SetTextColour(welcome, Colours::Black);
     welcome->setFont(WindowFont(aa, true));
-    welcome->setGeometry(0, 0, aa.PaPerson->width() - aa.BuBerechnen->width() - 10, 70);
-
-    const int32_t w = aa.BuBerechnen->width();
+    constexpr int32_t w = 170;  // the compute button's
+    welcome->setGeometry(0, 0, aa.PaPerson->width() - w - 10, 70);
     aa.BuBerechnen->setGeometry(aa.PaPerson->width() - w, 0, w, 30);
 }
 
@@ -135,7 +133,6 @@ void AddAnswer(Taa &aa, Panel *panel, const QuestionnaireItem &answer, int32_t &
             Guarded([&aa] { aa.CheckProc(); });
     });
     aa.QuestionButtons.push_back(button);
-    aa.QuestionButtonCount = answer.Number;
     panel->resize(panel->width(), button->y() + button->height());
     nextTop = CheckedAdd(nextTop, height);
 }
@@ -146,7 +143,6 @@ void BuildQuestionnaire(Taa &aa, const QString &table)
     Panel *panel = nullptr;
     int32_t nextTop = 0;
     aa.QuestionButtons.assign(1, nullptr);
-    aa.QuestionButtonCount = 0;
     for (const QuestionnaireItem &item : ParseQuestionnaire(table)) {
         if (item.IsQuestion) {
             panel = NewQuestionPanel(aa, item, panels);
@@ -179,6 +175,7 @@ void AddPlanet(Taa &aa, const PlanetValues &values, int32_t i)
     record.AnswerDelay = values.AnswerDelay;
     record.ReceiveDuration = values.ReceiveDuration;
     record.Counter = 0;
+    record.Shown.Name = caption;
     aa.PlanetTable.push_back(record);
 }
 
@@ -191,7 +188,7 @@ void BuildConsole(Taa &aa, const QString &table)
     aa.PaDos->setGeometry(compute->x() + compute->width() - 550, compute->y() + compute->height() + 10, 550,
                           CheckedAdd(CheckedMul(n, LineHeight), 96));
     aa.ShaDos->setGeometry(0, 0, aa.PaDos->width(), aa.PaDos->height());
-    aa.LaDosIntro->setGeometry(20, 15, aa.LaDosIntro->width(), LineHeight);
+    aa.LaDosIntro->setGeometry(20, 15, 480, LineHeight);
     SetTransparent(aa.LaDosIntro);
 
     aa.PlanetTable.assign(1, PlanetRecord{});
@@ -262,11 +259,6 @@ void BuildResults(Taa &aa)
 }
 
 } // namespace
-
-ContentTables ContentTables::BuiltIn()
-{
-    return {QuestionTableText(), PlanetTableText(), CategoryPoolTexts()};
-}
 
 void BuildPages(Taa &aa, const ContentTables &tables)
 {

@@ -1,0 +1,67 @@
+#pragma once
+
+// What several tests share: the planet bar caption, the permutation check, the checked
+// states of the answers and a catcher for the error guard's message boxes.
+
+#include "util/ordered_sort.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+// A planet's status in reception: `before` dashes, the marker, `after` dashes.
+inline QString PlanetBar(int before, int after)
+{
+    return QStringLiteral("empfange Daten [") + QString(before, u'-') + u'|' + QString(after, u'-') + u']';
+}
+
+// True when entries 1 to n of the order hold each of 1 to n once, and nothing else.
+inline bool IsPermutation(const OrderArray &order, int32_t n)
+{
+    if (order.size() != std::size_t(n) + 1)
+        return false;
+    std::vector<int32_t> entries(order.begin() + 1, order.end());
+    std::sort(entries.begin(), entries.end());
+    std::vector<int32_t> expected(static_cast<std::size_t>(n));
+    std::iota(expected.begin(), expected.end(), 1);
+    return entries == expected;
+}
+
+// Whether each answer button, in table order, is chosen.
+template<typename Window>
+std::vector<bool> CheckedStates(const Window &aa)
+{
+    std::vector<bool> states;
+    for (int32_t i = 1; i <= aa.QuestionButtonCount(); ++i)
+        states.push_back(aa.QuestionButtons[std::size_t(i)]->isChecked());
+    return states;
+}
+
+#ifdef QT_WIDGETS_LIB
+#include "platform/error_guard.h"
+
+// Collects the texts the error guard would show in message boxes, from Start to Stop.
+class CaughtMessages
+{
+public:
+    QStringList Texts;
+
+    // onMessage runs after each text is caught, while the box would be open.
+    void Start(std::function<void()> onMessage = {})
+    {
+        Texts.clear();
+        SetMessageSink([this, onMessage](const QString &text) {
+            Texts << text;
+            if (onMessage)
+                onMessage();
+        });
+    }
+    void Stop() { SetMessageSink(nullptr); }
+    QString Joined() const { return Texts.join(QLatin1Char('|')); }
+};
+#endif
