@@ -1,6 +1,6 @@
 #include "app/app_identity.h"
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "app/page_builder.h"
 #include "hidden/hidden_window.h"
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_strip.h"
