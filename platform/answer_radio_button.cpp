@@ -4,6 +4,9 @@
 
 #include <QKeyEvent>
 #include <QList>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 bool IsArrowKey(int key)
@@ -79,4 +82,21 @@ void AnswerRadioButton::chooseBy(int key)
     // The focus first, so a screen reader names the answer before it hears it checked.
     chosen->setFocus(Qt::ShortcutFocusReason);
     chosen->click();
+}
+
+void AnswerRadioButton::paintEvent(QPaintEvent *event)
+{
+    QRadioButton::paintEvent(event);
+    Guarded([&] {
+        if (!hasFocus())
+            return;
+        // The style shows the focus only after a Tab, and then in a pale blue that the yellow
+        // and cyan panels swallow.
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect frame = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this) & rect();
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    });
 }

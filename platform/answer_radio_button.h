@@ -11,6 +11,7 @@
 //   answer takes the focus. Past either end nothing changes. Choosing is a click, so it
 //   does what a mouse click on that answer does.
 // - Space chooses the focused answer, as on any radio button.
+// - While it holds the focus it shows a dotted frame in its text colour round its text.
 class AnswerRadioButton : public QRadioButton
 {
 public:
@@ -18,6 +19,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void chooseBy(int key);

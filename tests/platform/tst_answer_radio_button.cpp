@@ -17,6 +17,7 @@ private slots:
     void choosingKeys_data();
     void choosingKeys();
     void choiceIsAnnounced();
+    void focusFrameOnlyWhileFocused();
     void arrowsStillMoveTheFocusWithoutChoosing_data();
     void arrowsStillMoveTheFocusWithoutChoosing();
 
@@ -162,6 +163,40 @@ void TestAnswerRadioButton::arrowsStillMoveTheFocusWithoutChoosing()
     QCOMPARE(QApplication::focusWidget(), m_answers[6]);
     QCOMPARE(checkedAnswers(), QStringLiteral("1.2 2.3"));
     QCOMPARE(m_clicks, QStringList());
+}
+
+void TestAnswerRadioButton::focusFrameOnlyWhileFocused()
+{
+    // A plain radio button beside it shows what the style alone draws.
+    auto *plain = new QRadioButton(QStringLiteral("Antwort 2"), m_answers[1]->parentWidget());
+    plain->setGeometry(m_answers[1]->geometry().translated(210, 0));
+    plain->show();
+    QPalette colours = m_answers[1]->parentWidget()->palette();
+    colours.setColor(QPalette::Window, QColor(136, 255, 255));
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    m_answers[1]->parentWidget()->setPalette(colours);
+    m_answers[1]->parentWidget()->setAutoFillBackground(true);
+
+    const QImage unfocused = m_answers[1]->grab().toImage();
+    QCOMPARE(unfocused, plain->grab().toImage());
+
+    m_answers[1]->setFocus(Qt::OtherFocusReason);
+    QVERIFY(m_answers[1]->hasFocus());
+    const QImage focused = m_answers[1]->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            ++changed;
+            QCOMPARE(QColor(focused.pixel(x, y)), QColor(0, 0, 0));
+        }
+    }
+    QVERIFY2(changed >= 40, qPrintable(QString::number(changed)));
+
+    m_answers[1]->clearFocus();
+    QCOMPARE(m_answers[1]->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(TestAnswerRadioButton)
