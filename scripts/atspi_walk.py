@@ -12,7 +12,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 TABS = ["Hersteller-Information", "Seite 2", "dein Gruselomat für die nächsten Wochen", "[X] Programm-Ende"]
 TITLE = "Gruselomat   (Version 8)"
@@ -31,13 +31,40 @@ def ok(text):
     print("ok: " + text)
 
 
+# What a screen reader hears: (event type, role name, object name, detail1), in order.
+HEARD = []
+
+
+def hear(event):
+    source = event.source
+    try:
+        HEARD.append((event.type, source.get_role_name() if source else "", source.get_name() if source else "",
+                      event.detail1))
+    except GLib.Error:
+        pass  # the object is gone by now, as after Ctrl+Q
+
+
+def pump(seconds):
+    """Lets the events of the next `seconds` arrive."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def heard_since(mark, kind, role, name=None):
+    return [h for h in HEARD[mark:] if h[0] == kind and h[1] == role and h[3] == 1 and (name is None or h[2] == name)]
+
+
 def wait_for(what, probe, seconds=10.0):
     end = time.time() + seconds
     while time.time() < end:
         found = probe()
         if found:
             return found
-        time.sleep(0.1)
+        pump(0.1)
     fail("timed out waiting for " + what)
 
 
@@ -79,7 +106,7 @@ def window(app, title):
 
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-    time.sleep(0.25)
+    pump(0.25)
 
 
 def tab_list(win):
@@ -124,6 +151,10 @@ def unnamed(win):
 
 def main():
     pid = int(sys.argv[1])
+    listener = Atspi.EventListener.new(hear)
+    for kind in ("object:state-changed:focused", "object:state-changed:checked",
+                 "object:state-changed:selected", "object:state-changed:showing"):
+        listener.register(kind)
     app = wait_for("the program on the accessibility bus", lambda: find_app(pid), 20)
     win = wait_for("the main window", lambda: window(app, TITLE))
     wid = subprocess.run(["xdotool", "search", "--sync", "--name", "^Gruselomat"], check=True,
@@ -159,10 +190,19 @@ def main():
     ok("every control on the questionnaire has a name")
 
     # Five answers, none of them the first, by keyboard only.
-    for keys in (["Tab", "Next"], ["Tab", "End"], ["Tab", "Next", "Next"], ["Tab", "Next"], ["Tab", "End"]):
+    key("Tab")
+    mark = len(HEARD)
+    key("Next")
+    pump(0.5)
+    second = "ein Auto auf dem Weg zu einem Krankenhaus"
+    if not heard_since(mark, "object:state-changed:focused", "radio button", second) \
+            or not heard_since(mark, "object:state-changed:checked", "radio button", second):
+        fail("PgDn: a screen reader heard %r" % HEARD[mark:])
+    ok("PgDn on an answer: a screen reader hears the new answer focused and checked")
+    for keys in (["Tab", "End"], ["Tab", "Next", "Next"], ["Tab", "Next"], ["Tab", "End"]):
         key(*keys)
     chosen = checked_answers(win)
-    if len(chosen) != 5:
+    if len(chosen) != 5 or chosen[0] != second:
         fail("answers chosen by keyboard: %r" % chosen)
     ok("five answers chosen by keyboard: %r" % chosen)
 
@@ -172,12 +212,18 @@ def main():
         fail("tab 3 after the run: %r" % states(tabs_of(win)[2]))
     ok("computed with Ctrl+Return; tab 3 unlocked, checked and described 'erledigt'")
     notices = [n.get_name() for n in walk(win) if n.get_role() == Atspi.Role.NOTIFICATION and "showing" in states(n)]
-    if not notices:
-        fail("the closing line shows no notification")
-    ok("the closing line is a showing notification: %r" % notices[0])
+    if not notices or not heard_since(0, "object:state-changed:showing", "notification", notices[0]):
+        fail("the closing line was not announced as a notification")
+    ok("the closing line appeared as a notification: %r" % notices[0])
 
+    mark = len(HEARD)
     key("ctrl+Tab")
     wait_for("tab 3 selected by Ctrl+Tab", lambda: selected_tab(win) == 3)
+    pump(0.5)
+    if not heard_since(mark, "object:state-changed:selected", "page tab", TABS[2]) \
+            or not heard_since(mark, "object:state-changed:focused", "page tab", TABS[2]):
+        fail("Ctrl+Tab: a screen reader heard %r" % HEARD[mark:])
+    ok("Ctrl+Tab to the results: a screen reader hears its page tab selected and focused")
     weeks = [week_label(win)]
     for _ in range(23):
         key("Right")
