@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QShowEvent>
 
 namespace {
 
@@ -50,7 +51,10 @@ void NoticeLabel::showEvent(QShowEvent *event)
 {
     QLabel::showEvent(event);
     // Qt reports the label as showing; the alert is for readers that only speak alerts.
+    // A window coming back from the task bar shows its labels again; that is no news.
     Guarded([&] {
+        if (event->spontaneous())
+            return;
         QAccessibleEvent alert(this, QAccessible::Alert);
         SendAccessibleEvent(alert);
     });

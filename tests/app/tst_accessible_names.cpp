@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +62,7 @@ private slots:
     void treeInEachState_data();
     void treeInEachState();
     void tabActionsOfTheMainStrip();
+    void actionOfTheExitTabEndsTheProgram();
     void closingLineIsAnnounced();
 
 private:
@@ -205,6 +207,23 @@ void TestAccessibleNames::tabActionsOfTheMainStrip()
     tab(1)->actionInterface()->doAction(press);
     QCOMPARE(aa.MainTabStrip->Selected, 1);
     QVERIFY(aa.PaCopy->isVisible());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestAccessibleNames::actionOfTheExitTabEndsTheProgram()
+{
+    Taa &aa = *m_aa;
+    QTimer::singleShot(0, &aa, [this] { tab(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
+    // Only a failure lets this fire; it ends the loop with a status the test rejects.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    const int status = QApplication::exec();
+    watchdog.stop();
+    QCOMPARE(status, 0);
+    QCOMPARE(aa.MainTabStrip->Selected, 4);
+    QVERIFY(!aa.isVisible());
     QVERIFY(m_messages.isEmpty());
 }
 
