@@ -1,12 +1,15 @@
 #include "app/main_window.h"
 
+#include "app/accessible_names.h"
 #include "app/page_builder.h"
 #include "app/window_placement.h"
+#include "app/window_shortcuts.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
 #include "platform/error_guard.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
+#include "platform/notice_label.h"
 #include "platform/panel.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
@@ -138,9 +141,10 @@ void Taa::CreateFormControls()
         PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
         ProgramFont(13, true));
     SetTextColour(LaDosIntro, Colours::White);
-    LaDosOutro = NewFormLabel(
-        PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."),
-        ProgramFont(13, true));
+    // A screen reader reads the closing line out when it appears.
+    LaDosOutro = new NoticeLabel(
+        PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."));
+    LaDosOutro->setFont(ProgramFont(13, true));
     SetTextColour(LaDosOutro, Colours::Lime);
     LaDosOutro->hide();
     TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
@@ -163,6 +167,8 @@ void Taa::FormCreate(const ContentTables &tables)
     MainTabStrip->SelectTab(1);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
+    InstallWindowShortcuts(*this);
+    NameControlsForScreenReaders(*this);
 }
 
 void Taa::SwitchPage()

@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -113,6 +114,11 @@ Panel *NewQuestionPanel(Taa &aa, const QuestionnaireItem &question, const std::v
         top = previous->y() + previous->height() + 15;
     }
     panel->setGeometry(left, top, width, LineHeight);
+    QStringList spoken;
+    for (int32_t j = 1; j <= High(question.Lines); ++j)
+        spoken << question.Lines[j];
+    // A screen reader says the question with each of its answers.
+    panel->setAccessibleName(spoken.join(QLatin1Char(' ')).simplified());
     for (int32_t j = 1; j <= High(question.Lines); ++j) {
         QLabel *line = NewPlainLabel(panel, QStringLiteral(" ") + question.Lines[j]);
         SetFillColour(line, QuestionLineColour);
@@ -218,6 +224,7 @@ void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeig
     const std::array<ImageView *, 6> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
                                                  aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
     At(pictures, k - 1)->setGeometry(pictureBounds);
+    At(pictures, k - 1)->setAccessibleName(At(CategoryCaptions(), k - 1).simplified());
 
     const QString caption = At(CategoryCaptions(), k - 1);
     QLabel *title = NewPlainLabel(aa.PaTexte, caption);

@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream
+  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 die() { echo "error: $*" >&2; exit 1; }

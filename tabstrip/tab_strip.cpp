@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +76,10 @@ TQVReg::TQVReg(QWidget *host, int32_t tabCount, const QString &name)
     m_appEvents = new WindowMetricsNotice(this);
     m_appEvents->OnSettingChange = [this](int code, const QString &section) { WindowMetricsChanged(code, section); };
 
+    InstallTabStripAccessibility();
+    // A screen reader hears of later changes only; the tabs as built are what it finds.
+    for (const TQVTab &tab : Tabs)
+        m_announced.push_back(AnnouncedTab{tab.Caption, tab.Enabled, tab.Mark});
     PaintTabs();
 }
 
@@ -108,9 +113,23 @@ void TQVReg::SelectTab(int32_t index)
         return;
     }
     fire(OnBeforeSelect);
+    const int32_t previous = Selected;
     Selected = index;
     PaintTabs();
+    // The notification may take the strip away with its window.
+    const QPointer<TQVReg> alive(this);
     fire(OnSelect);
+    if (alive)
+        AnnounceTabSelection(this, previous, index);
+}
+
+void TQVReg::ClickTab(int32_t index)
+{
+    if (!isEnabled() || m_dragging)
+        return;
+    if (At(Tabs, index).Enabled)
+        DragFrom = index;
+    SelectTab(index);
 }
 
 void TQVReg::PaintTabs()
@@ -134,6 +153,7 @@ void TQVReg::PaintTabs()
         PaintTabStrip(m_picture, look, Tabs, TabCount(), Selected, textWidths, textHeight);
     }
     update();
+    AnnounceTabChanges(this, m_announced);
     fire(OnPainted, this);
 }
 
@@ -178,8 +198,10 @@ void TQVReg::DragDrop()
         for (int32_t i = DragFrom; i > DropAt; --i)
             SwapNeighbours(i, i - 1);
     }
+    const int32_t previous = Selected;
     Selected = DropAt;
     PaintTabs();
+    AnnounceTabSelection(this, previous, Selected);
     fire(OnAfterMove);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/colours.h"
 #include "tabstrip/tab_layout.h"
 #include "tabstrip/tab_record.h"
+#include "tabstrip/tab_strip_accessible.h"
 
 #include <QImage>
 #include <QPoint>
@@ -56,6 +57,9 @@ public:
 
     // Selects an enabled tab (even the selected one again), else only repaints.
     void SelectTab(int32_t index);
+    // What a left click on the tab does, without arming a drag: nothing while the strip is
+    // disabled, else SelectTab. A screen reader's press action comes here.
+    void ClickTab(int32_t index);
     void PaintTabs();
 
     // The settings handler: repaints on the window-metrics change only.
@@ -98,4 +102,5 @@ private:
     bool m_dragging = false;
     bool m_pointerInside = false;
     QPoint m_pressPos;
+    std::vector<AnnouncedTab> m_announced;
 };

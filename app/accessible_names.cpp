@@ -1,0 +1,26 @@
+#include "app/accessible_names.h"
+
+#include "anim/title_page.h"
+#include "app/main_window.h"
+#include "util/checked.h"
+
+#include <QStringList>
+
+void NameControlsForScreenReaders(Taa &aa)
+{
+    aa.MainTabStrip->setAccessibleName(QStringLiteral("Seiten"));
+    for (GlyphButton *back : {aa.BuMinusL, aa.BuMinusR})
+        back->setAccessibleName(QStringLiteral("Vorherige Woche"));
+    for (GlyphButton *ahead : {aa.BuPlusL, aa.BuPlusR})
+        ahead->setAccessibleName(QStringLiteral("Nächste Woche"));
+
+    // The title lines are drawn into the moving picture; a reader gets them as its description.
+    QStringList lines;
+    const std::vector<TitleLine> title = LayOutTitleLines(aa.ImSterne->width());
+    for (int32_t i = 1; i <= High(title); ++i) {
+        if (!At(title, i).Text.isEmpty())
+            lines << At(title, i).Text;
+    }
+    aa.ImSterne->setAccessibleName(QStringLiteral("Titelseite"));
+    aa.ImSterne->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}

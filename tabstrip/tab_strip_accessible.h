@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class TQVReg;
+
+// What a screen reader sees of a TQVReg: a page tab list with one page tab per tab.
+// A tab is named by its caption, says selected, unavailable (tab or strip disabled) and
+// checked (tick shown), describes its mark, lies where PaintTabs put it, and offers a
+// press action that does what a left click on it does.
+class TabStripAccessible : public QAccessibleWidget
+{
+public:
+    explicit TabStripAccessible(TQVReg *strip);
+    ~TabStripAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+private:
+    TQVReg *strip() const;
+
+    mutable std::vector<QAccessible::Id> m_tabIds; // by tab number - 1; 0 until first asked for
+};
+
+// The description of a tab's mark as a screen reader says it; empty for no mark.
+QString TabMarkDescription(int8_t mark);
+
+// Makes QAccessible build a TabStripAccessible for every TQVReg. Safe to call repeatedly.
+void InstallTabStripAccessibility();
+
+// Tells a screen reader that `selected` became the selected tab; `previous` (0: none) lost it.
+void AnnounceTabSelection(TQVReg *strip, int32_t previous, int32_t selected);
+
+// What a screen reader last heard of each tab, to tell it only what changed since.
+struct AnnouncedTab
+{
+    QString Caption;
+    bool Enabled = true;
+    int8_t Mark = 0;
+};
+// Sends name, description and state changes of the tabs that differ from `announced`,
+// then makes `announced` the strip's current tabs.
+void AnnounceTabChanges(TQVReg *strip, std::vector<AnnouncedTab> &announced);
