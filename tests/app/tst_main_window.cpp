@@ -412,7 +412,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
         << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten");
     QTest::newRow("planet number whose tenfold overflows")
         << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
-        << QStringLiteral("Integer overflow");
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten");
     QTest::newRow("pools of 24, 24, 23, 24, 24, 24") << table << 3
         << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz");
 }
