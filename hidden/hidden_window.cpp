@@ -16,9 +16,32 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t ResultsTab = 3;
+
+// X11 gives control chords and Delete a text too (Ctrl+Alt+Shift+M is "\r", Delete 0x7f),
+// so a text alone does not mean a character was typed.
+bool TypesACharacter(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
 
 }
 
@@ -63,8 +86,7 @@ void Tgg::FormCreate()
 
 bool Tgg::FormKeyPress(const QKeyEvent &event)
 {
-    // A modifier or a function key alone types nothing.
-    if (event.text().isEmpty())
+    if (!TypesACharacter(event))
         return false;
     close();
     return true;
