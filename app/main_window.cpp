@@ -8,6 +8,7 @@
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
 #include "platform/panel.h"
+#include "platform/plain_arrow_button.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
 #include "platform/rectangle_shape.h"
@@ -122,7 +123,7 @@ void Taa::CreateFormControls()
     PaReg = new Panel(this, 4227072);
     PaReg->setGeometry(0, 0, width(), 50);
 
-    BuBerechnen = new QPushButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
+    BuBerechnen = new PlainArrowButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
     BuBerechnen->setGeometry(10, 10, 170, 36);
     BuBerechnen->setEnabled(false);
     BuBerechnen->setFont(ProgramFont(13, true));
