@@ -4,6 +4,7 @@
 #include "engine/text_order.h"
 #include "hidden/credit_text.h"
 #include "platform/error_guard.h"
+#include "platform/frame_placement.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
@@ -67,7 +68,10 @@ Tgg::Tgg(Taa &aa)
         child->installEventFilter(this);
 
     const QRect screen = aa.screen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    PlaceByFrame(this, [screen](const QRect &outer) {
+        return QRect(screen.x() + (screen.width() - outer.width()) / 2,
+                     screen.y() + (screen.height() - outer.height()) / 2, outer.width(), outer.height());
+    });
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 #include "hidden/credit_text.h"
 #include "platform/colours.h"
 #include "platform/error_guard.h"
+#include "platform/frame_placement.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "tabstrip/tab_strip.h"
@@ -60,6 +61,7 @@ private slots:
     void cleanup();
 
     void formHasItsCaptionSizeAndControls();
+    void outerFrameIsCentredOnTheScreen();
     void buttonHasTheFocusWhenOpened();
     void buttonCaptionWrapsInsideTheButton_data();
     void buttonCaptionWrapsInsideTheButton();
@@ -124,6 +126,18 @@ void TestHiddenWindow::formHasItsCaptionSizeAndControls()
     QCOMPARE(gg.LaC->text(), credit);
     QCOMPARE(gg.LaC->geometry(),
              QRect(60, 70, TextWidth(gg.LaC->font(), credit), WindowsTextHeight(gg.LaC->font())));
+}
+
+void TestHiddenWindow::outerFrameIsCentredOnTheScreen()
+{
+    // The dialog's frame is learnt only once it is shown, and differs from the main window's.
+    SetFrameMarginsSource([](const QWidget *w) { return w->isVisible() ? QMargins(3, 22, 3, 3) : QMargins(); });
+    const auto restore = qScopeGuard([] { SetFrameMarginsSource({}); });
+    Tgg gg(*m_aa);
+    showActive(gg);
+    // Outer 314 x 140 on the offscreen screen of 800 x 800: 243, 330; the client 3, 22 inside.
+    QCOMPARE(m_aa->screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(gg.geometry(), QRect(246, 352, 308, 115));
 }
 
 void TestHiddenWindow::buttonHasTheFocusWhenOpened()
