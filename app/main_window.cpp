@@ -11,11 +11,13 @@
 #include "platform/plain_arrow_button.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
+#include "platform/program_pictures.h"
 #include "platform/rectangle_shape.h"
 #include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,7 +30,7 @@ namespace {
 
 QImage Asset(const char *name)
 {
-    return QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
+    return ProgramPicture(QLatin1String(name), qApp->devicePixelRatio());
 }
 
 ImageView *NewCategoryPicture(QWidget *page, const char *name)
