@@ -43,6 +43,8 @@ constexpr int32_t CreditPoints = 16;
 constexpr int32_t CreditLeft = 10;
 constexpr int32_t CreditTop = 10;
 constexpr int32_t MinStarHeight = 21;
+// Device rows per band of the title lines' ink: a few, so that each band hugs its line.
+constexpr int TitleBandRows = 8;
 
 const QColor SkyColour(0, 0, 0);
 const QColor CreditColour(4, 4, 4);
@@ -54,11 +56,12 @@ QRgb StarRgb(const StarDot &dot)
 }
 
 // What QPainter covers with a round-capped pen of this width on an aliased canvas when it
-// draws the line from (0, 0) to (0, length), as a picture with the origin `margin` pixels
-// in from its top-left corner.
-QImage PenStroke(int32_t penWidth, int32_t length, int32_t margin)
+// draws the line from (0, 0) to (0, length), as a picture with the origin `margin` logical
+// pixels in from its top-left corner, in device pixels of the ratio.
+QImage PenStroke(int32_t penWidth, int32_t length, int32_t margin, qreal ratio)
 {
-    QImage stroke(2 * margin + 1, length + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
+    QImage stroke(QSize(2 * margin + 1, length + 2 * margin + 1) * ratio, QImage::Format_ARGB32_Premultiplied);
+    stroke.setDevicePixelRatio(ratio);
     stroke.fill(Qt::transparent);
     QPainter painter(&stroke);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -77,6 +80,33 @@ QRect InkBounds(const QImage &image, QRgb empty)
             if (image.pixel(x, y) != empty)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The ink of a transparent layer as bands of at most `rows` rows, each as narrow as its ink;
+// rows without ink are left out. Blending the bands gives the pixels blending the whole
+// layer gives, without the work on the transparent rest.
+std::vector<QRect> InkBands(const QImage &layer, int rows)
+{
+    std::vector<QRect> bands;
+    for (int top = 0; top < layer.height(); top += rows) {
+        const QRect band(0, top, layer.width(), std::min(rows, layer.height() - top));
+        QRect ink;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+            int left = 0;
+            while (left < layer.width() && qAlpha(line[left]) == 0)
+                ++left;
+            if (left == layer.width())
+                continue;
+            int right = layer.width() - 1;
+            while (qAlpha(line[right]) == 0)
+                --right;
+            ink |= QRect(left, y, right - left + 1, 1);
+        }
+        if (!ink.isEmpty())
+            bands.push_back(ink);
+    }
+    return bands;
 }
 
 // Writes straight into the frame's pixels: a few thousand per frame, too many for a call
@@ -108,6 +138,18 @@ private:
     int32_t m_width;
     int32_t m_height;
 };
+
+// A logical coordinate's first device pixel.
+int32_t DevicePixel(int32_t logical, qreal ratio)
+{
+    return int32_t(std::floor(logical * ratio));
+}
+
+// Device pixels that one logical pixel covers along an axis, at least one.
+int32_t DevicePixelsPerPixel(qreal ratio)
+{
+    return std::max(int32_t(std::ceil(ratio)), 1);
+}
 
 }
 
@@ -142,19 +184,24 @@ std::vector<TitleLine> LayOutTitleLines(int32_t width)
     return lines;
 }
 
-bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random)
+bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
+                              qreal devicePixelRatio)
 {
     // The star formulas divide by the width and by half the larger side.
     if (size.width() <= 0 || size.height() <= 0)
         return false;
 
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
     UpdateStars(stars, size.width(), size.height(), random);
     // Built before the frame is touched: should it fail, the last frame stays on show.
     const QString credit = BuildCreditText();
-    Prepare(size, credit);
+    Prepare(size, ratio, credit);
 
-    if (frame.size() != size || frame.format() != QImage::Format_RGB32)
-        frame = QImage(size, QImage::Format_RGB32);
+    const QSize deviceSize = size * ratio;
+    if (frame.size() != deviceSize || frame.format() != QImage::Format_RGB32)
+        frame = QImage(deviceSize, QImage::Format_RGB32);
+    // Composed in device pixels; the ratio is the frame's again once it is complete.
+    frame.setDevicePixelRatio(1);
     frame.fill(SkyColour);
     if (!m_creditRect.isEmpty()) {
         QPainter painter(&frame);
@@ -162,29 +209,44 @@ bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRan
     }
     if (size.height() >= MinStarHeight) {
         DrawStars(frame, stars);
-        if (!m_titleRect.isEmpty()) {
+        if (!m_titleBands.empty()) {
             QPainter painter(&frame);
-            painter.drawImage(m_titleRect.topLeft(), m_titleLayer);
+            for (const QRect &band : m_titleBands)
+                painter.drawImage(band.topLeft(), m_titleLayer, band.translated(-m_titleRect.topLeft()));
         }
     }
+    frame.setDevicePixelRatio(ratio);
     return true;
 }
 
-void TitlePage::Prepare(QSize size, const QString &credit)
+void TitlePage::Prepare(QSize size, qreal ratio, const QString &credit)
 {
-    const bool resized = size != m_size;
-    if (resized)
-        RenderTitleLines(size);
-    if (resized || credit != m_credit)
-        RenderCredit(size, credit);
+    const bool resized = size != m_size || ratio != m_ratio;
+    if (ratio != m_ratio) {
+        m_dotShapes.clear();
+        m_streakColumns.clear();
+    }
     m_size = size;
+    m_ratio = ratio;
+    if (resized)
+        RenderTitleLines();
+    if (resized || credit != m_credit)
+        RenderCredit(credit);
+}
+
+// A picture of the page's size in device pixels, painted in logical pixels.
+QImage TitlePage::NewLayer(QImage::Format format) const
+{
+    QImage layer(m_size * m_ratio, format);
+    layer.setDevicePixelRatio(m_ratio);
+    return layer;
 }
 
 // The credit text lies on the black sky with a black background: only the patch of the
 // frame that it changes is kept.
-void TitlePage::RenderCredit(QSize size, const QString &credit)
+void TitlePage::RenderCredit(const QString &credit)
 {
-    QImage sky(size, QImage::Format_RGB32);
+    QImage sky = NewLayer(QImage::Format_RGB32);
     sky.fill(SkyColour);
     const QFont font = ProgramFont(PointsToPixels(CreditPoints), false);
     QPainter painter(&sky);
@@ -194,6 +256,7 @@ void TitlePage::RenderCredit(QSize size, const QString &credit)
     painter.setFont(font);
     painter.drawText(CreditLeft, CreditTop + WindowsTextAscent(font), credit);
     painter.end();
+    sky.setDevicePixelRatio(1);
     m_creditRect = InkBounds(sky, SkyColour.rgb());
     m_creditPatch = sky.copy(m_creditRect);
     m_credit = credit;
@@ -202,13 +265,13 @@ void TitlePage::RenderCredit(QSize size, const QString &credit)
 // Text over the stars blends with whatever lies below; a premultiplied layer drawn over the
 // frame gives exactly the pixels that drawing the text there would give, at a fraction of
 // the cost.
-void TitlePage::RenderTitleLines(QSize size)
+void TitlePage::RenderTitleLines()
 {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer = NewLayer(QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setPen(TitleColour);
-    const std::vector<TitleLine> lines = LayOutTitleLines(size.width());
+    const std::vector<TitleLine> lines = LayOutTitleLines(m_size.width());
     for (int32_t k = 1; k <= High(lines); ++k) {
         const TitleLine &line = At(lines, k);
         if (line.Text.isEmpty())
@@ -218,11 +281,16 @@ void TitlePage::RenderTitleLines(QSize size)
         painter.drawText(line.X, line.Y + WindowsTextAscent(font), line.Text);
     }
     painter.end();
-    m_titleRect = InkBounds(layer, 0);
+    layer.setDevicePixelRatio(1);
+    m_titleBands = InkBands(layer, TitleBandRows);
+    m_titleRect = QRect();
+    for (const QRect &band : m_titleBands)
+        m_titleRect |= band;
     m_titleLayer = layer.copy(m_titleRect);
 }
 
-// Pens of width 0 and 1 draw a dot of one pixel.
+// Pens of width 0 and 1 draw a dot of one logical pixel. Offsets are in device pixels from
+// the dot's first device pixel.
 const std::vector<QPoint> &TitlePage::DotShape(int32_t penWidth)
 {
     const int32_t w = std::max(penWidth, 1);
@@ -230,14 +298,18 @@ const std::vector<QPoint> &TitlePage::DotShape(int32_t penWidth)
         m_dotShapes.resize(std::size_t(w) + 1);
     std::vector<QPoint> &shape = At(m_dotShapes, w);
     if (shape.empty() && w == 1) {
-        shape.emplace_back(0, 0);
+        const int32_t n = DevicePixelsPerPixel(m_ratio);
+        for (int32_t y = 0; y < n; ++y)
+            for (int32_t x = 0; x < n; ++x)
+                shape.emplace_back(x, y);
     } else if (shape.empty()) {
         const int32_t margin = w + 2;
-        const QImage stroke = PenStroke(w, 1, margin);
+        const int32_t origin = DevicePixel(margin, m_ratio);
+        const QImage stroke = PenStroke(w, 1, margin, m_ratio);
         for (int y = 0; y < stroke.height(); ++y)
             for (int x = 0; x < stroke.width(); ++x)
                 if (qAlpha(stroke.pixel(x, y)) != 0)
-                    shape.emplace_back(x - margin, y - margin);
+                    shape.emplace_back(x - origin, y - origin);
     }
     return shape;
 }
@@ -249,16 +321,18 @@ const std::vector<int32_t> &TitlePage::StreakColumns(int32_t penWidth)
         m_streakColumns.resize(std::size_t(w) + 1);
     std::vector<int32_t> &columns = At(m_streakColumns, w);
     if (columns.empty() && w == 1) {
-        columns.push_back(0);
+        for (int32_t x = 0; x < DevicePixelsPerPixel(m_ratio); ++x)
+            columns.push_back(x);
     } else if (columns.empty()) {
         // The caps lie above and below the image; every row shows the body's columns.
         const int32_t margin = w + 2;
         const int32_t length = 4 * margin;
-        const QImage stroke = PenStroke(w, length, margin);
-        const int32_t middle = margin + length / 2;
+        const int32_t origin = DevicePixel(margin, m_ratio);
+        const QImage stroke = PenStroke(w, length, margin, m_ratio);
+        const int32_t middle = DevicePixel(margin + length / 2, m_ratio);
         for (int x = 0; x < stroke.width(); ++x)
             if (qAlpha(stroke.pixel(x, middle)) != 0)
-                columns.push_back(x - margin);
+                columns.push_back(x - origin);
     }
     return columns;
 }
@@ -267,14 +341,16 @@ void TitlePage::DrawStars(QImage &frame, StarVector &stars)
 {
     const PixelWriter pixels(frame);
     for (int32_t i = StarCount; i >= 1; --i) {
-        const StarDot dot = AdvanceStar(At(stars, i), frame.width(), frame.height());
+        const StarDot dot = AdvanceStar(At(stars, i), m_size.width(), m_size.height());
         const QRgb rgb = StarRgb(dot);
+        const int32_t x = DevicePixel(dot.Column, m_ratio);
         if (dot.Y < 0) {
             for (const int32_t dx : StreakColumns(dot.PenWidth))
-                pixels.Column(dot.Column + dx, rgb);
+                pixels.Column(x + dx, rgb);
         } else {
+            const int32_t y = DevicePixel(dot.Y, m_ratio);
             for (const QPoint &d : DotShape(dot.PenWidth))
-                pixels.Plot(dot.Column + d.x(), dot.Y + d.y(), rgb);
+                pixels.Plot(x + d.x(), y + d.y(), rgb);
         }
     }
 }

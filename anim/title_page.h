@@ -33,29 +33,35 @@ std::vector<TitleLine> LayOutTitleLines(int32_t width);
 // stars, and the title lines on top. The stars belong to the caller; the page keeps only
 // what does not change from frame to frame: the patch of the credit text, the title lines
 // rendered once, and the pixel shapes of wide pens, each made with QPainter and reused
-// pixel for pixel.
+// pixel for pixel. Shapes, patches and layers are kept in device pixels and composed in
+// device pixels, so a ratio such as 1.5 adds no rounding of its own.
 class TitlePage
 {
 public:
     // One tick: UpdateStars, then the complete frame of `size` into `frame`, which the widget
-    // shows in one step. A size without area moves no star, leaves `frame` as it was and
-    // returns false.
-    bool DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random);
+    // shows in one step. The frame has the given device pixel ratio: `size` is logical, text
+    // and stars are drawn at the screen's own density. A size without area moves no star,
+    // leaves `frame` as it was and returns false.
+    bool DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
+                       qreal devicePixelRatio = 1);
 
 private:
-    void Prepare(QSize size, const QString &credit);
-    void RenderCredit(QSize size, const QString &credit);
-    void RenderTitleLines(QSize size);
+    void Prepare(QSize size, qreal ratio, const QString &credit);
+    void RenderCredit(const QString &credit);
+    void RenderTitleLines();
+    QImage NewLayer(QImage::Format format) const;
     const std::vector<QPoint> &DotShape(int32_t penWidth);
     const std::vector<int32_t> &StreakColumns(int32_t penWidth);
     void DrawStars(QImage &frame, StarVector &stars);
 
     QSize m_size;
+    qreal m_ratio = 1;
     QString m_credit;
     QImage m_creditPatch;
     QRect m_creditRect;
     QImage m_titleLayer;
     QRect m_titleRect;
+    std::vector<QRect> m_titleBands;
     std::vector<std::vector<QPoint>> m_dotShapes;
     std::vector<std::vector<int32_t>> m_streakColumns;
 };

@@ -11,13 +11,16 @@
 #include "platform/image_view.h"
 #include "platform/notice_label.h"
 #include "platform/panel.h"
+#include "platform/plain_arrow_button.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
+#include "platform/program_pictures.h"
 #include "platform/rectangle_shape.h"
 #include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -30,7 +33,7 @@ namespace {
 
 QImage Asset(const char *name)
 {
-    return QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
+    return ProgramPicture(QLatin1String(name), qApp->devicePixelRatio());
 }
 
 QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QFont &font)
@@ -108,7 +111,7 @@ void Taa::CreateFormControls()
     PaReg = new Panel(this, Colours::SeaGreen);
     PaReg->setGeometry(0, 0, width(), 50);
 
-    BuBerechnen = new QPushButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
+    BuBerechnen = new PlainArrowButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
     BuBerechnen->setEnabled(false);
     BuBerechnen->setFont(ProgramFont(13, true));
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);

@@ -5,7 +5,7 @@
 void Taa::TimerSterneTimer()
 {
     // The frame is complete before the image gets it, so no half-drawn sky ever shows.
-    if (!TitlePainter.DrawTitlePage(TitleFrame, ImSterne->size(), StarList, Random))
+    if (!TitlePainter.DrawTitlePage(TitleFrame, ImSterne->size(), StarList, Random, ImSterne->devicePixelRatioF()))
         return;
     // The frame covers the whole image without transparency: painting the page beneath it
     // first, 100 times a second, would be wasted.

@@ -1,5 +1,6 @@
 #include "app/window_placement.h"
 
+#include "platform/frame_placement.h"
 #include "platform/work_area.h"
 
 #include <QScreen>
@@ -18,17 +19,6 @@ int32_t LargestChildEdge(const QWidget *window, Edge edge)
             largest = std::max(largest, int32_t(edge(child->geometry())));
     }
     return largest;
-}
-
-QRect OuterRect(const QWidget *window)
-{
-    return window->frameGeometry();
-}
-
-void MoveOuterTo(QWidget *window, const QPoint &topLeft)
-{
-    // For a top-level window move() places the frame.
-    window->move(topLeft);
 }
 
 // The control's own border: the half of what its outer width adds to its client width.
@@ -73,7 +63,7 @@ QRect ClampToWorkArea(QRect window, const QRect &workArea)
 
 void ClampToWorkArea(QWidget *window)
 {
-    MoveOuterTo(window, ClampToWorkArea(OuterRect(window), WorkAreaOf(window)).topLeft());
+    PlaceByFrame(window, [window](const QRect &outer) { return ClampToWorkArea(outer, WorkAreaOf(window)); });
 }
 
 QRect CenteredOn(const QRect &window, const QRect &area)
@@ -88,11 +78,12 @@ void CenterOnWorkArea(QWidget *window, const QWidget *target)
     if (!target)
         area = WorkAreaOf(window);
     else if (target->isWindow())
-        area = target->frameGeometry();
+        area = OuterGeometry(target);
     else
         area = QRect(target->mapToGlobal(QPoint(0, 0)), target->size());
-    MoveOuterTo(window, CenteredOn(OuterRect(window), area).topLeft());
-    ClampToWorkArea(window);
+    PlaceByFrame(window, [window, area](const QRect &outer) {
+        return ClampToWorkArea(CenteredOn(outer, area), WorkAreaOf(window));
+    });
 }
 
 int32_t LeftRelativeTo(const QWidget *control, const QObject *reference)

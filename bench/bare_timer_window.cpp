@@ -1,5 +1,6 @@
-// Reference load for the idle benchmark: a bare window of the main window's size,
-// repainted by an empty 10 ms timer, as the title page's timer repaints the program.
+// Reference load for the idle benchmark: a bare window of the main window's size whose
+// title page area is repainted by an empty 10 ms timer, as the title page's timer repaints
+// the program.
 // Usage: bare_timer_window [seconds]  (quits after that many seconds; default 10)
 
 #include <QApplication>
@@ -16,7 +17,9 @@ int main(int argc, char **argv)
     window.show();
 
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &window, [&window] { window.update(); });
+    // Where the title page's image lies in the main window.
+    const QRect titlePage(10, 60, 770, 580);
+    QObject::connect(&tick, &QTimer::timeout, &window, [&window, titlePage] { window.update(titlePage); });
     tick.start(10);
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     return app.exec();

@@ -15,26 +15,28 @@ constexpr double TickSeconds = 0.010;
 
 // One tick of the title animation at the window's size: the update of the star list and the
 // complete frame, after enough ticks that stars leave and fade in as they do on screen.
+// The argument is the device pixel ratio in percent.
 void TitlePageTick(benchmark::State &state)
 {
     const QSize size(770, 580);
+    const qreal ratio = qreal(state.range(0)) / 100;
     QRandomGenerator random(20260);
     StarVector stars;
     TitlePage page;
     QImage frame;
     for (int tick = 0; tick < 1000; ++tick)
-        page.DrawTitlePage(frame, size, stars, random);
+        page.DrawTitlePage(frame, size, stars, random, ratio);
 
     const std::clock_t start = std::clock();
     for (auto _ : state) {
-        page.DrawTitlePage(frame, size, stars, random);
+        page.DrawTitlePage(frame, size, stars, random, ratio);
         benchmark::DoNotOptimize(frame.constBits());
     }
     // Processor time of one tick as a percentage of the 10 ms timer interval.
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     state.counters["cpu_percent_of_tick"] = seconds / double(state.iterations()) / TickSeconds * 100;
 }
-BENCHMARK(TitlePageTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TitlePageTick)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }
 

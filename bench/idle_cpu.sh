@@ -2,15 +2,21 @@
 # Processor time of the program while it shows its animated title page, next to a bare
 # window repainted by an empty 10 ms timer, under a virtual X server. The two run in turn,
 # each for the same time, and are measured from /proc just before they are ended.
-# Usage: bench/idle_cpu.sh BUILD_DIR [runs] [seconds]
+# Usage: bench/idle_cpu.sh BUILD_DIR [runs] [seconds] [scale]
+# With scale 2 both run at QT_SCALE_FACTOR=2 on a screen of 2560 x 2048.
 set -euo pipefail
 
-build=${1:?usage: idle_cpu.sh BUILD_DIR [runs] [seconds]}
+build=${1:?usage: idle_cpu.sh BUILD_DIR [runs] [seconds] [scale]}
 runs=${2:-5}
 seconds=${3:-10}
+scale=${4:-1}
 
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s, 1024 * s }')
+    exec xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+fi
+if [[ "$scale" != 1 ]]; then
+    export QT_SCALE_FACTOR=$scale
 fi
 
 ticks_per_second=$(getconf CLK_TCK)

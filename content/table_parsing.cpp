@@ -37,14 +37,21 @@ std::vector<QuestionnaireItem> ParseQuestionnaire(const QString &table)
 
 namespace {
 
+QString PlanetMessage(const QString &planet, const QString &fault)
+{
+    return QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=") + planet + QLatin1Char(' ') + fault
+        + QStringLiteral("   Code-Suchmarke => #Planeten");
+}
+
 // Seconds as stored, to console ticks. A number too large for the tick counters is
-// broken content like a wrong field count: reported once, then the program ends.
-int32_t ReadTicks(const QString &field)
+// broken content like a wrong field count: reported once, naming the planet, then the
+// program ends.
+int32_t ReadTicks(const QString &planet, const QString &field)
 {
     try {
         return CheckedNarrow<int32_t>(CheckedMul<int64_t>(DigitsToInt64(field), 10));
     } catch (const GmError &e) {
-        throw BrokenContent(e.message());
+        throw BrokenContent(PlanetMessage(planet, e.message()));
     }
 }
 
@@ -56,15 +63,13 @@ PlanetValues ParsePlanetEntry(const QString &entry, int32_t position)
     const int32_t count = High(fields);
     if (count != 4) {
         const QString planet = count >= 1 ? fields[1] : Int64ToText(position);
-        throw BrokenContent(QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=") + planet
-                            + QStringLiteral(" WerteAnzahl=") + Int64ToText(count)
-                            + QStringLiteral("   Code-Suchmarke => #Planeten"));
+        throw BrokenContent(PlanetMessage(planet, QStringLiteral("WerteAnzahl=") + Int64ToText(count)));
     }
     PlanetValues values;
     values.Name = fields[1];
-    values.RequestDelay = ReadTicks(fields[2]);
-    values.AnswerDelay = ReadTicks(fields[3]);
-    values.ReceiveDuration = ReadTicks(fields[4]);
+    values.RequestDelay = ReadTicks(values.Name, fields[2]);
+    values.AnswerDelay = ReadTicks(values.Name, fields[3]);
+    values.ReceiveDuration = ReadTicks(values.Name, fields[4]);
     return values;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/credit_text.h"
 #include "platform/error_guard.h"
+#include "platform/frame_placement.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
@@ -12,7 +13,33 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// X11 gives control chords and Delete a text too (Ctrl+Alt+Shift+M is "\r", Delete 0x7f),
+// so a text alone does not mean a character was typed.
+bool TypesACharacter(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+}
 
 Tgg::Tgg(QWidget &owner, MaintenanceActions actions)
     : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -36,7 +63,10 @@ Tgg::Tgg(QWidget &owner, MaintenanceActions actions)
         child->installEventFilter(this);
 
     const QRect screen = owner.screen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    PlaceByFrame(this, [screen](const QRect &outer) {
+        return QRect(screen.x() + (screen.width() - outer.width()) / 2,
+                     screen.y() + (screen.height() - outer.height()) / 2, outer.width(), outer.height());
+    });
     FormCreate();
 }
 
@@ -55,8 +85,7 @@ void Tgg::FormCreate()
 
 bool Tgg::FormKeyPress(const QKeyEvent &event)
 {
-    // A modifier or a function key alone types nothing.
-    if (event.text().isEmpty())
+    if (!TypesACharacter(event))
         return false;
     close();
     return true;

@@ -27,6 +27,9 @@ void ImageView::paintEvent(QPaintEvent *)
         if (m_picture.isNull())
             return;
         QPainter painter(this);
+        // A picture drawn for another pixel ratio than the screen's is scaled: smoothly.
+        if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPoint(0, 0), m_picture);
     });
 }

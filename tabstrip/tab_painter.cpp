@@ -93,7 +93,9 @@ private:
     {
         if (tab.Image) {
             const int32_t y = ImageRow(m_H, b.m, m_TH);
-            m_canvas.DrawImage({b.L + (tab.Width - tab.Image->width()) / 2, y}, *tab.Image);
+            // Centred by its logical width: a picture for a dense screen has more pixels.
+            const int32_t imageWidth = qRound(tab.Image->deviceIndependentSize().width());
+            m_canvas.DrawImage({b.L + (tab.Width - imageWidth) / 2, y}, *tab.Image);
             return CaptionTopBelowImage(y);
         }
         if (m_look.ShowMarks) {

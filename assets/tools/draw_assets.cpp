@@ -132,16 +132,19 @@ const QColor Comet(0xff, 0xff, 0xff);
 
 // ---- images -------------------------------------------------------------
 
-QImage NewOpaque()
+// The pictures are drawn in logical pixels; `ratio` 2 gives the version for dense screens.
+QImage NewOpaque(int ratio)
 {
-    QImage image(CategorySize, QImage::Format_RGB32);
+    QImage image(CategorySize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     return image;
 }
 
-QImage NewTransparent(QSize size)
+QImage NewTransparent(QSize size, int ratio)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
@@ -499,9 +502,9 @@ void DrawCheeringCapsule(QPainter &p, QPointF c)
     DrawSparkle(p, c + QPointF(15, -20), 2.5, Qt::white);
 }
 
-QImage DrawHealth()
+QImage DrawHealth(int ratio)
 {
-    QImage image = NewOpaque();
+    QImage image = NewOpaque(ratio);
     QPainter p(&image);
     BeginSmooth(p);
     DrawHealthBackground(p);
@@ -616,9 +619,9 @@ void DrawPiggyBank(QPainter &p, QPointF c)
     DrawSparkle(p, c + QPointF(-10, -25), 3, Qt::white);
 }
 
-QImage DrawMoney()
+QImage DrawMoney(int ratio)
 {
-    QImage image = NewOpaque();
+    QImage image = NewOpaque(ratio);
     QPainter p(&image);
     BeginSmooth(p);
     DrawMoneyBackground(p);
@@ -762,9 +765,9 @@ void DrawDeskClock(QPainter &p, QPointF c)
     p.drawLine(c + QPointF(0, -13), c + QPointF(0, -17));
 }
 
-QImage DrawJob()
+QImage DrawJob(int ratio)
 {
-    QImage image = NewOpaque();
+    QImage image = NewOpaque(ratio);
     QPainter p(&image);
     BeginSmooth(p);
     DrawJobBackground(p);
@@ -834,9 +837,9 @@ void DrawHeartCharacter(QPainter &p, QPointF c, qreal size, qreal tilt, const QC
     p.restore();
 }
 
-QImage DrawLove()
+QImage DrawLove(int ratio)
 {
-    QImage image = NewOpaque();
+    QImage image = NewOpaque(ratio);
     QPainter p(&image);
     BeginSmooth(p);
     DrawLoveBackground(p);
@@ -960,9 +963,9 @@ void DrawWinkingMoon(QPainter &p, QPointF c)
     p.restore();
 }
 
-QImage DrawBunnies()
+QImage DrawBunnies(int ratio)
 {
-    QImage image = NewOpaque();
+    QImage image = NewOpaque(ratio);
     QPainter p(&image);
     BeginSmooth(p);
     DrawBedroomBackground(p);
@@ -1120,9 +1123,9 @@ void DrawFloatingClock(QPainter &p, QPointF c)
     p.restore();
 }
 
-QImage DrawBesides()
+QImage DrawBesides(int ratio)
 {
-    QImage image = NewOpaque();
+    QImage image = NewOpaque(ratio);
     QPainter p(&image);
     BeginSmooth(p);
     DrawNightBackground(p);
@@ -1138,9 +1141,9 @@ QImage DrawBesides()
 // ---- glyphs and the console arrow ---------------------------------------
 
 // A black arrow across the whole glyph; pointing left unless mirrored.
-QImage DrawArrowGlyph(bool pointsRight)
+QImage DrawArrowGlyph(bool pointsRight, int ratio)
 {
-    QImage image = NewTransparent(GlyphSize);
+    QImage image = NewTransparent(GlyphSize, ratio);
     QPainter p(&image);
     BeginSmooth(p);
     if (pointsRight) {
@@ -1158,9 +1161,9 @@ QImage DrawArrowGlyph(bool pointsRight)
 }
 
 // Black body for the grey page, white rim for where it overlaps the black console.
-QImage DrawConsoleArrow()
+QImage DrawConsoleArrow(int ratio)
 {
-    QImage image = NewTransparent(ConsoleArrowSize);
+    QImage image = NewTransparent(ConsoleArrowSize, ratio);
     QPainter p(&image);
     BeginSmooth(p);
     const QPolygonF triangle({QPointF(39.5, 3.5), QPointF(75.5, 46.5), QPointF(3.5, 46.5)});
@@ -1174,38 +1177,43 @@ QImage DrawConsoleArrow()
 
 struct Picture
 {
-    const char *fileName;
-    std::function<QImage()> draw;
+    const char *name;
+    std::function<QImage(int ratio)> draw;
 };
 
+// Each picture as name.png and, at twice the pixels, name@2x.png, which Qt's image
+// reader gives device pixel ratio 2.
 bool WritePictures(const QDir &dir)
 {
     const Picture pictures[] = {
-        {"ImGesundheit.png", DrawHealth},
-        {"ImGeld.png", DrawMoney},
-        {"ImBeruf.png", DrawJob},
-        {"ImLiebe.png", DrawLove},
-        {"ImFick.png", DrawBunnies},
-        {"ImMinuten.png", DrawBesides},
-        {"BuMinusL.png", [] { return DrawArrowGlyph(false); }},
-        {"BuMinusR.png", [] { return DrawArrowGlyph(false); }},
-        {"BuPlusL.png", [] { return DrawArrowGlyph(true); }},
-        {"BuPlusR.png", [] { return DrawArrowGlyph(true); }},
-        {"ImDosPfeil.png", DrawConsoleArrow},
+        {"ImGesundheit", DrawHealth},
+        {"ImGeld", DrawMoney},
+        {"ImBeruf", DrawJob},
+        {"ImLiebe", DrawLove},
+        {"ImFick", DrawBunnies},
+        {"ImMinuten", DrawBesides},
+        {"BuMinusL", [](int ratio) { return DrawArrowGlyph(false, ratio); }},
+        {"BuMinusR", [](int ratio) { return DrawArrowGlyph(false, ratio); }},
+        {"BuPlusL", [](int ratio) { return DrawArrowGlyph(true, ratio); }},
+        {"BuPlusR", [](int ratio) { return DrawArrowGlyph(true, ratio); }},
+        {"ImDosPfeil", DrawConsoleArrow},
     };
     QTextStream out(stdout);
     for (const Picture &picture : pictures) {
-        QImage image = picture.draw();
-        if (image.hasAlphaChannel())
-            image = image.convertToFormat(QImage::Format_ARGB32);
-        else
-            image = image.convertToFormat(QImage::Format_RGB888);
-        const QString path = dir.filePath(QString::fromLatin1(picture.fileName));
-        if (!image.save(path, "PNG")) {
-            QTextStream(stderr) << "cannot write " << path << '\n';
-            return false;
+        for (const int ratio : {1, 2}) {
+            QImage image = picture.draw(ratio);
+            if (image.hasAlphaChannel())
+                image = image.convertToFormat(QImage::Format_ARGB32);
+            else
+                image = image.convertToFormat(QImage::Format_RGB888);
+            const QString suffix = ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(ratio);
+            const QString path = dir.filePath(QString::fromLatin1(picture.name) + suffix);
+            if (!image.save(path, "PNG")) {
+                QTextStream(stderr) << "cannot write " << path << '\n';
+                return false;
+            }
+            out << path << '\n';
         }
-        out << path << '\n';
     }
     return true;
 }

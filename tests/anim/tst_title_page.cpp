@@ -1,6 +1,7 @@
 #include "anim/title_page.h"
 #include "content/credit_text.h"
 #include "platform/program_fonts.h"
+#include "tests/pixel_doubling.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -54,12 +55,12 @@ Star BrightStar(bool fromLeft, int px, int y, long double speed)
     return s;
 }
 
-QImage Frame(StarVector &stars, QSize size = Sky)
+QImage Frame(StarVector &stars, QSize size = Sky, qreal ratio = 1)
 {
     TitlePage page;
     QRandomGenerator random(5);
     QImage frame;
-    if (!page.DrawTitlePage(frame, size, stars, random))
+    if (!page.DrawTitlePage(frame, size, stars, random, ratio))
         qFatal("frame not drawn");
     return frame;
 }
@@ -111,6 +112,7 @@ private slots:
     void creditTextSitsTopLeftBarelyVisible();
     void titleLinesLieOverTheStars();
     void titleLinesSitInTheirCells();
+    void denseFrameIsDrawnAtItsOwnPixels();
 };
 
 void TestTitlePage::initTestCase()
@@ -468,6 +470,38 @@ void TestTitlePage::titleLinesSitInTheirCells()
     // Line 11 is shorter than line 9: centred, it would start far to the right.
     const QFontMetrics small(ProgramFont(19, true));
     QVERIFY(small.horizontalAdvance(lines[9].Text) - small.horizontalAdvance(lines[11].Text) > 40);
+}
+
+void TestTitlePage::denseFrameIsDrawnAtItsOwnPixels()
+{
+    StarList stars = ParkedStars();
+    stars[1] = BrightStar(true, 100, 50, 5.5L);
+    StarList plainStars = stars;
+    const QImage dense = Frame(stars, Sky, 2);
+    const QImage plain = Frame(plainStars);
+    QCOMPARE(dense.size(), QSize(2 * Width, 2 * Height));
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.deviceIndependentSize().toSize(), Sky);
+
+    // The star's one logical pixel at 100, 50 covers four device pixels, and no more.
+    for (int y = 98; y <= 103; ++y)
+        for (int x = 198; x <= 203; ++x)
+            QCOMPARE(dense.pixel(x, y), (x == 200 || x == 201) && (y == 100 || y == 101) ? Cyan : Black);
+
+    // The title lines lie where they lie at ratio 1, drawn at the device pixels: where the
+    // plain frame has an edge, the dense one is rarely one colour over the 2 x 2 block.
+    const QRect plainInk = InkBounds(plain, QRect(0, TitleTop, Width, TitleBottom - TitleTop + 1));
+    const QRect denseInk = InkBounds(dense, QRect(0, 2 * TitleTop, 2 * Width, 2 * (TitleBottom - TitleTop + 1)));
+    QVERIFY(std::abs(denseInk.left() - 2 * plainInk.left()) <= 2);
+    QVERIFY(std::abs(denseInk.right() - 2 * plainInk.right() - 1) <= 2);
+    QVERIFY(std::abs(denseInk.top() - 2 * plainInk.top()) <= 2);
+    QVERIFY(std::abs(denseInk.bottom() - 2 * plainInk.bottom() - 1) <= 2);
+    const EdgeBlocks blocks = CompareEdgeBlocks(plain, dense, QRect(0, TitleTop, Width, TitleBottom - TitleTop + 1));
+    qInfo("title lines: %d of %d edge blocks uniform", blocks.uniform, blocks.edges);
+    QVERIFY(blocks.edges > 2000);
+    // Doubled text would make every block one colour. Hinting snaps stems to whole device
+    // pixels at either density, so a good part of the blocks beside stems stay one colour.
+    QVERIFY2(blocks.share() <= 0.4, qPrintable(QString::number(blocks.share())));
 }
 
 QTEST_MAIN(TestTitlePage)

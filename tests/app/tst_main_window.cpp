@@ -58,6 +58,8 @@ private slots:
 
     void arrowKeysOnAnAnswerMoveFocusLikeTab_data();
     void arrowKeysOnAnAnswerMoveFocusLikeTab();
+    void arrowKeysOnTheComputeButtonDoNothing_data();
+    void arrowKeysOnTheComputeButtonDoNothing();
     void formKeyDownRoutesByModifiers_data();
     void formKeyDownRoutesByModifiers();
     void keysReachTheWindowOnlyWithoutFocusedControl_data();
@@ -306,6 +308,38 @@ void TestMainWindow::arrowKeysOnAnAnswerMoveFocusLikeTab()
     QCOMPARE(CheckedStates(aa), before);
 }
 
+void TestMainWindow::arrowKeysOnTheComputeButtonDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+}
+
+void TestMainWindow::arrowKeysOnTheComputeButtonDoNothing()
+{
+    QFETCH(int, key);
+    showActive();
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(2);
+    for (int answer : {1, 10, 14, 20, 33})
+        aa.QuestionButtons[answer]->click();
+    QVERIFY(aa.BuBerechnen->isEnabled());
+    // Pressed and released off the button: the focus stays, nothing is computed.
+    QTest::mousePress(aa.BuBerechnen, Qt::LeftButton);
+    QTest::mouseRelease(aa.BuBerechnen, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(QApplication::focusWidget(), aa.BuBerechnen);
+    const std::vector<bool> before = CheckedStates(aa);
+
+    QTest::keyClick(aa.BuBerechnen, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), aa.BuBerechnen);
+    QCOMPARE(aa.WeekNumber, 0);
+    QVERIFY(!aa.TimerDos->isActive());
+    QCOMPARE(CheckedStates(aa), before);
+    QVERIFY(m_messages.isEmpty());
+}
+
 void TestMainWindow::formKeyDownRoutesByModifiers_data()
 {
     QTest::addColumn<int>("modifiers");
@@ -423,7 +457,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
         << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten");
     QTest::newRow("planet number whose tenfold overflows")
         << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
-        << QStringLiteral("Integer overflow");
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten");
     QTest::newRow("pools of 24, 24, 23, 24, 24, 24") << table << 3
         << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz");
 }

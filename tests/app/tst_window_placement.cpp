@@ -1,4 +1,5 @@
 #include "app/window_placement.h"
+#include "platform/frame_placement.h"
 #include "platform/work_area.h"
 
 #include <QDialog>
@@ -21,6 +22,8 @@ private slots:
     void centeredOnTruncatesTowardZero_data();
     void centeredOnTruncatesTowardZero();
     void centerOnWorkAreaPlacesTheFrame();
+    void placedByTheOuterFrameBeforeTheFirstPaint_data();
+    void placedByTheOuterFrameBeforeTheFirstPaint();
     void childEdgesCountVisibleDirectControlsOnly();
     void childEdgesAreZeroWithoutControls();
     void fitClientToControlsAddsMargins();
@@ -88,6 +91,68 @@ void TestWindowPlacement::centerOnWorkAreaPlacesTheFrame()
     CenterOnWorkArea(&window);
     QCOMPARE(WorkAreaOf(&window), QRect(0, 0, 800, 800));
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(250, 300));
+}
+
+namespace {
+// Remembers where it was when it was first painted.
+class PaintedWindow : public QWidget
+{
+public:
+    QRect firstPaint;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (firstPaint.isNull())
+            firstPaint = geometry();
+    }
+};
+}
+
+void TestWindowPlacement::placedByTheOuterFrameBeforeTheFirstPaint_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<bool>("clampOnly");
+    QTest::addColumn<bool>("frameKnownBeforeShow");
+    QTest::addColumn<QPoint>("clientTopLeft");
+    // Frame: left 4, top 24, right 4, bottom 4; the offscreen work area is 800 x 800.
+    // Outer 308 x 228 centred at 246, 286: the client lies 4, 24 inside.
+    QTest::newRow("centred, frame known") << QSize(300, 200) << false << true << QPoint(250, 310);
+    QTest::newRow("centred, frame learnt when shown") << QSize(300, 200) << false << false << QPoint(250, 310);
+    // Outer 308 x 818: the frame's bottom edge on the area's bottom edge, 800 - 818 = -18;
+    // clamped by the client's height it would lie at 10.
+    QTest::newRow("frame taller than the area, clamped by the frame") << QSize(300, 790) << false << false
+                                                                      << QPoint(250, 6);
+    // Clamped alone from 700, 700 (frame unknown: client at 500, 600), then by the frame:
+    // outer right 804 -> left 492, outer bottom 804 -> top 572.
+    QTest::newRow("clamped by the frame") << QSize(300, 200) << true << false << QPoint(496, 596);
+}
+
+void TestWindowPlacement::placedByTheOuterFrameBeforeTheFirstPaint()
+{
+    QFETCH(QSize, client);
+    QFETCH(bool, clampOnly);
+    QFETCH(bool, frameKnownBeforeShow);
+    QFETCH(QPoint, clientTopLeft);
+    const QMargins frame(4, 24, 4, 4);
+    SetFrameMarginsSource([&](const QWidget *w) { return frameKnownBeforeShow || w->isVisible() ? frame : QMargins(); });
+    const auto restore = qScopeGuard([] { SetFrameMarginsSource({}); });
+
+    QCOMPARE(WorkAreaOf(nullptr), QRect(0, 0, 800, 800));
+    PaintedWindow window;
+    window.setFixedSize(client);
+    window.setGeometry(QRect(QPoint(700, 700), client));
+    if (clampOnly)
+        ClampToWorkArea(&window);
+    else
+        CenterOnWorkArea(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.firstPaint.isNull());
+
+    QCOMPARE(window.geometry(), QRect(clientTopLeft, client));
+    QCOMPARE(window.firstPaint, QRect(clientTopLeft, client));
+    QCOMPARE(OuterGeometry(&window), QRect(clientTopLeft, client).marginsAdded(frame));
 }
 
 void TestWindowPlacement::childEdgesCountVisibleDirectControlsOnly()

@@ -1,3 +1,6 @@
+#include "platform/program_pictures.h"
+#include "tests/pixel_doubling.h"
+
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,6 +21,10 @@ private slots:
     void consoleArrowIsBlackWithWhiteRim();
     void categoryPictureIsOpaqueAndDrawn_data();
     void categoryPictureIsOpaqueAndDrawn();
+    void pictureForTheScreensRatio_data();
+    void pictureForTheScreensRatio();
+    void densePictureIsNotPixelDoubled_data();
+    void densePictureIsNotPixelDoubled();
 };
 
 namespace {
@@ -179,6 +186,52 @@ void TestAssets::categoryPictureIsOpaqueAndDrawn()
     QCOMPARE(FirstTranslucent(image), NoPixel);
     const QRect uncovered(TitleLabelCover, 0, image.width() - TitleLabelCover, image.height());
     QVERIFY(DistinctColours(image, uncovered) > 100);
+}
+
+void TestAssets::pictureForTheScreensRatio_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("screenRatio");
+    QTest::addColumn<QSize>("logicalSize");
+    QTest::addColumn<int>("pictureRatio");
+    QTest::newRow("category picture, plain screen") << QStringLiteral("ImLiebe") << 1.0 << CategorySize << 1;
+    QTest::newRow("category picture, 125 %") << QStringLiteral("ImGeld") << 1.25 << CategorySize << 1;
+    QTest::newRow("category picture, 150 %") << QStringLiteral("ImGeld") << 1.5 << CategorySize << 2;
+    QTest::newRow("glyph, 200 %") << QStringLiteral("BuPlusL") << 2.0 << GlyphSize << 2;
+    QTest::newRow("console arrow, 300 %") << QStringLiteral("ImDosPfeil") << 3.0 << ConsoleArrowSize << 2;
+}
+
+void TestAssets::pictureForTheScreensRatio()
+{
+    QFETCH(QString, name);
+    QFETCH(double, screenRatio);
+    QFETCH(QSize, logicalSize);
+    QFETCH(int, pictureRatio);
+    const QImage picture = ProgramPicture(name, screenRatio);
+    QCOMPARE(picture.devicePixelRatio(), qreal(pictureRatio));
+    QCOMPARE(picture.size(), logicalSize * pictureRatio);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), logicalSize);
+}
+
+void TestAssets::densePictureIsNotPixelDoubled_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"ImGesundheit", "ImGeld", "ImBeruf", "ImLiebe", "ImFick", "ImMinuten", "BuMinusL",
+                             "BuMinusR", "BuPlusL", "BuPlusR", "ImDosPfeil"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestAssets::densePictureIsNotPixelDoubled()
+{
+    QFETCH(QString, name);
+    const QImage plain = ProgramPicture(name, 1);
+    const QImage dense = ProgramPicture(name, 2);
+    QCOMPARE(dense.size(), plain.size() * 2);
+    const EdgeBlocks blocks = CompareEdgeBlocks(plain, dense);
+    qInfo("%s: %d of %d edge blocks uniform (%.1f %%)", qPrintable(name), blocks.uniform, blocks.edges,
+          blocks.share() * 100);
+    QVERIFY(blocks.edges > 20);
+    QVERIFY2(blocks.share() <= 0.1, qPrintable(QString::number(blocks.share())));
 }
 
 QTEST_MAIN(TestAssets)

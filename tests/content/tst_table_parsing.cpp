@@ -137,12 +137,16 @@ void TstTableParsing::brokenPlanetEntry_data()
     QTest::newRow("only blanks give the position")
         << QStringLiteral("        ") << 7
         << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=7 WerteAnzahl=0   Code-Suchmarke => #Planeten");
-    QTest::newRow("tenfold beyond 32 bits") << QStringLiteral("X 214748365 0 0") << 1 << QStringLiteral("Integer overflow");
+    QTest::newRow("tenfold beyond 32 bits")
+        << QStringLiteral("X 214748365 0 0") << 1
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=X Integer overflow   Code-Suchmarke => #Planeten");
     QTest::newRow("tenfold beyond 64 bits")
-        << QStringLiteral("X 0 922337203685477581 0") << 1 << QStringLiteral("Integer overflow");
+        << QStringLiteral("Ceres 0 922337203685477581 0") << 1
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Ceres Integer overflow   Code-Suchmarke => #Planeten");
     QTest::newRow("digits beyond 64 bits")
         << QStringLiteral("X 0 0 99999999999999999999") << 1
-        << QStringLiteral("'99999999999999999999' is not a valid integer value");
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=X '99999999999999999999' is not a valid integer value"
+                          "   Code-Suchmarke => #Planeten");
 }
 
 void TstTableParsing::brokenPlanetEntry()

@@ -5,6 +5,7 @@
 #include "content/credit_text.h"
 #include "platform/colours.h"
 #include "platform/error_guard.h"
+#include "platform/frame_placement.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "tabstrip/tab_strip.h"
@@ -61,6 +62,7 @@ private slots:
     void cleanup();
 
     void formHasItsCaptionSizeAndControls();
+    void outerFrameIsCentredOnTheScreen();
     void buttonHasTheFocusWhenOpened();
     void buttonCaptionWrapsInsideTheButton_data();
     void buttonCaptionWrapsInsideTheButton();
@@ -125,6 +127,18 @@ void TestHiddenWindow::formHasItsCaptionSizeAndControls()
     QCOMPARE(gg.LaC->text(), credit);
     QCOMPARE(gg.LaC->geometry(),
              QRect(60, 70, TextWidth(gg.LaC->font(), credit), WindowsTextHeight(gg.LaC->font())));
+}
+
+void TestHiddenWindow::outerFrameIsCentredOnTheScreen()
+{
+    // The dialog's frame is learnt only once it is shown, and differs from the main window's.
+    SetFrameMarginsSource([](const QWidget *w) { return w->isVisible() ? QMargins(3, 22, 3, 3) : QMargins(); });
+    const auto restore = qScopeGuard([] { SetFrameMarginsSource({}); });
+    Tgg gg(*m_aa);
+    showActive(gg);
+    // Outer 314 x 140 on the offscreen screen of 800 x 800: 243, 330; the client 3, 22 inside.
+    QCOMPARE(m_aa->screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(gg.geometry(), QRect(246, 352, 308, 115));
 }
 
 void TestHiddenWindow::buttonHasTheFocusWhenOpened()
@@ -240,22 +254,40 @@ void TestHiddenWindow::typedCharacterClosesTheWindow_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<bool>("buttonFocused");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("letter on the focused button") << int(Qt::Key_A) << "a" << true << true;
-    QTest::newRow("letter with nothing focused") << int(Qt::Key_A) << "a" << false << true;
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true << true;
-    QTest::newRow("space does not click the button") << int(Qt::Key_Space) << " " << true << true;
-    QTest::newRow("Enter does not click the button") << int(Qt::Key_Return) << "\r" << true << true;
-    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "" << true << false;
-    QTest::newRow("F5") << int(Qt::Key_F5) << "" << true << false;
-    QTest::newRow("arrow key") << int(Qt::Key_Left) << "" << true << false;
+    const int noModifier = int(Qt::NoModifier);
+    const int chord = int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("letter on the focused button") << int(Qt::Key_A) << "a" << noModifier << false << true << true;
+    QTest::newRow("letter with nothing focused") << int(Qt::Key_A) << "a" << noModifier << false << false << true;
+    QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << "Ä" << int(Qt::ShiftModifier) << false << true << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << noModifier << false << true << true;
+    QTest::newRow("space does not click the button") << int(Qt::Key_Space) << " " << noModifier << false << true
+                                                     << true;
+    QTest::newRow("Enter does not click the button") << int(Qt::Key_Return) << "\r" << noModifier << false << true
+                                                     << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << noModifier << false << true << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << noModifier << false << true << true;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << noModifier << false << true << true;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "" << noModifier << false << true << false;
+    QTest::newRow("F5") << int(Qt::Key_F5) << "" << noModifier << false << true << false;
+    QTest::newRow("arrow key") << int(Qt::Key_Left) << "" << noModifier << false << true << false;
+    QTest::newRow("Delete, text 0x7f") << int(Qt::Key_Delete) << "\x7f" << noModifier << false << true << false;
+    QTest::newRow("sequence M held, auto-repeated") << int(Qt::Key_M) << "\r" << chord << true << true << false;
+    QTest::newRow("sequence G again, text 0x07") << int(Qt::Key_G) << "\x07" << chord << false << true << false;
+    QTest::newRow("Ctrl+A, text 0x01") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier) << false << true
+                                       << false;
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << "a" << int(Qt::AltModifier) << false << true << false;
 }
 
 void TestHiddenWindow::typedCharacterClosesTheWindow()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(bool, autoRepeat);
     QFETCH(bool, buttonFocused);
     QFETCH(bool, closes);
     Tgg gg(*m_aa, m_aa->HiddenWindowActions());
@@ -265,9 +297,10 @@ void TestHiddenWindow::typedCharacterClosesTheWindow()
     QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &gg;
     QCOMPARE(receiver == gg.Button1, buttonFocused);
 
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, held, text, autoRepeat);
     QApplication::sendEvent(receiver, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, held, text, autoRepeat);
     QApplication::sendEvent(receiver, &release);
 
     QCOMPARE(gg.isVisible(), !closes);

@@ -2,7 +2,30 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
+
+namespace {
+const QString InkSample = QStringLiteral("Hersteller-Information Seite 2 dein Gruselomat für die nächsten Wochen");
+
+// The sum of darkness over the rendered pixels of the text, black on white.
+qint64 Ink(const QFont &font, const QString &text)
+{
+    QImage image(600, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(5, 25, text);
+    painter.end();
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return ink;
+}
+}
 
 class TestProgramFonts : public QObject
 {
@@ -12,6 +35,7 @@ private slots:
     void tahomaMetricFontIsLoaded();
     void windowsTextHeight_data();
     void windowsTextHeight();
+    void boldKeepsTheBoldAdvancesAndLooksBold();
 };
 
 void TestProgramFonts::tahomaMetricFontIsLoaded()
@@ -36,6 +60,18 @@ void TestProgramFonts::windowsTextHeight()
     QFETCH(bool, bold);
     QFETCH(int, height);
     QCOMPARE(WindowsTextHeight(ProgramFont(pixelSize, bold)), height);
+}
+
+void TestProgramFonts::boldKeepsTheBoldAdvancesAndLooksBold()
+{
+    const QFont regular = ProgramFont(13);
+    const QFont bold = ProgramFont(13, true);
+    QCOMPARE(QFontMetrics(regular).horizontalAdvance(InkSample), 413);
+    QCOMPARE(QFontMetrics(bold).horizontalAdvance(InkSample), 474);
+    const qint64 regularInk = Ink(regular, InkSample);
+    const qint64 boldInk = Ink(bold, InkSample);
+    QVERIFY2(boldInk * 10 >= regularInk * 14,
+             qPrintable(QStringLiteral("bold ink %1, regular ink %2").arg(boldInk).arg(regularInk)));
 }
 
 QTEST_MAIN(TestProgramFonts)

@@ -19,6 +19,7 @@ private slots:
     void tabShape();
     void marks_data();
     void marks();
+    void imageTakesThePlaceOfTheMark_data();
     void imageTakesThePlaceOfTheMark();
     void captionPlacement_data();
     void captionPlacement();
@@ -206,9 +207,18 @@ void TestTabPainter::marks()
     QCOMPARE(QColor(scene.paint().pixel(pixel)), QColor(painted ? Black : fill));
 }
 
+void TestTabPainter::imageTakesThePlaceOfTheMark_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("picture for a plain screen") << 1;
+    QTest::newRow("picture for a dense screen, centred by its logical size") << 2;
+}
+
 void TestTabPainter::imageTakesThePlaceOfTheMark()
 {
-    QImage image(10, 6, QImage::Format_RGB32);
+    QFETCH(int, ratio);
+    QImage image(QSize(10, 6) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
     Scene scene;
     scene.look.ShowMarks = true;

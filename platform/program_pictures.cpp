@@ -1,0 +1,10 @@
+#include "platform/program_pictures.h"
+
+QImage ProgramPicture(const QString &name, qreal devicePixelRatio)
+{
+    const bool dense = devicePixelRatio >= 1.5;
+    QImage picture(QStringLiteral(":/assets/") + name + (dense ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    // Qt's reader takes the ratio from the "@2x" in the name; set it for any reader that does not.
+    picture.setDevicePixelRatio(dense ? 2 : 1);
+    return picture;
+}
