@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+  clang strace
 )
 
 die() { echo "error: $*" >&2; exit 1; }
@@ -45,4 +46,19 @@ build_tree() {
   fi
   cmake --build "$dir" --parallel "$(nproc)" >"$dir/build.log" 2>&1 \
     || { tail -n 60 "$dir/build.log" >&2; die "build in $dir failed (full log: $dir/build.log)"; }
+}
+
+# build_fuzz_targets <dir>: the libFuzzer targets of fuzz/, built with clang.
+build_fuzz_targets() {
+  local dir=$1
+  local gen=()
+  command -v ninja >/dev/null 2>&1 && gen=(-G Ninja)
+  mkdir -p "$dir"
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGM_FUZZ=ON \
+      -DBUILD_TESTING=OFF -DGM_BUILD_BENCH=OFF >"$dir/configure.log" 2>&1 \
+      || { tail -n 30 "$dir/configure.log" >&2; die "configuring $dir failed"; }
+  fi
+  cmake --build "$dir" --parallel "$(nproc)" --target gm_fuzz_targets >"$dir/build.log" 2>&1 \
+    || { tail -n 60 "$dir/build.log" >&2; die "building the fuzz targets in $dir failed (full log: $dir/build.log)"; }
 }

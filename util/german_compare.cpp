@@ -5,11 +5,10 @@
 
 namespace {
 
-// One replacement block: when its trigger occurs in either input, every case-insensitive
-// occurrence of `base` and of `special` is replaced in both strings.
+// One replacement block: every case-insensitive occurrence of `base` and of `special` is
+// replaced by a letter and a digit, so that `special` sorts right after `base`.
 struct ReplacementBlock
 {
-    char16_t trigger;
     char16_t base;
     char16_t special;
     char16_t letter;       // first character of both replacements
@@ -18,19 +17,18 @@ struct ReplacementBlock
 };
 
 constexpr ReplacementBlock Blocks[] = {
-    {u'ß', u's', u'ß', u's', u'1', u'2'},
-    {u'ä', u'a', u'ä', u'a', u'1', u'2'},
-    {u'ö', u'o', u'ö', u'o', u'1', u'2'},
-    {u'ü', u'u', u'ü', u'u', u'1', u'2'},
-    {u'-', u'+', u'-', u'+', u'2', u'1'},
+    {u's', u'ß', u's', u'1', u'2'},
+    {u'a', u'ä', u'a', u'1', u'2'},
+    {u'o', u'ö', u'o', u'1', u'2'},
+    {u'u', u'ü', u'u', u'1', u'2'},
+    {u'+', u'-', u'+', u'2', u'1'},
 };
 constexpr int BlockCount = int(std::size(Blocks));
 
-// Upper-case forms of every block's trigger and patterns, so each character of a text is
-// upper-cased once and compared against them.
+// Upper-case forms of every block's patterns, so each character of a text is upper-cased
+// once and compared against them.
 struct UpperForms
 {
-    char16_t trigger[BlockCount];
     char16_t base[BlockCount];
     char16_t special[BlockCount];
 };
@@ -40,7 +38,6 @@ const UpperForms &Upper()
     static const UpperForms forms = [] {
         UpperForms f{};
         for (int k = 0; k < BlockCount; ++k) {
-            f.trigger[k] = QChar(Blocks[k].trigger).toUpper().unicode();
             f.base[k] = QChar(Blocks[k].base).toUpper().unicode();
             f.special[k] = QChar(Blocks[k].special).toUpper().unicode();
         }
@@ -58,49 +55,67 @@ char16_t UpperOf(QChar c)
     return c.toUpper().unicode();
 }
 
-// Bit k set: the trigger of block k occurs in the text (umlauts in either case).
-unsigned TriggerMask(const QString &text)
+// The block whose base (special = false) or special pattern matches the upper-cased
+// character, or -1.
+int BlockOf(char16_t upper, bool &special)
 {
-    const UpperForms &upper = Upper();
-    unsigned mask = 0;
-    for (const QChar c : text) {
-        const char16_t u = UpperOf(c);
-        for (int k = 0; k < BlockCount; ++k) {
-            if (u == upper.trigger[k])
-                mask |= 1u << k;
+    const UpperForms &forms = Upper();
+    for (int k = 0; k < BlockCount; ++k) {
+        if (upper == forms.base[k] || upper == forms.special[k]) {
+            special = upper == forms.special[k];
+            return k;
         }
     }
-    return mask;
+    return -1;
 }
 
-// The blocks run one after the other, but no block's patterns occur in another block's
-// replacements and every character matches at most one pattern, so a single left-to-right
-// pass per string gives the same text and never rescans what it inserted.
-QString Replaced(const QString &text, unsigned blocks)
+void AppendReplacement(QString &out, int block, bool special)
 {
-    const UpperForms &upper = Upper();
+    out.append(QChar(Blocks[block].letter));
+    out.append(QChar(special ? Blocks[block].specialDigit : Blocks[block].baseDigit));
+}
+
+// Every block is applied to every string. Applying a block only when the pair holds its
+// trigger gave an order that depended on the pair: with "ä" present, "ª!ä" sorted between
+// "ª" and "a", which compare equal. No block's patterns occur in another block's
+// replacements and every character matches at most one pattern, so one left-to-right pass
+// gives the same text as running the blocks in turn.
+QString Replaced(const QString &text)
+{
     QString out;
     out.reserve(text.size() * 2);
     for (const QChar c : text) {
-        const char16_t u = UpperOf(c);
-        int hit = -1;
         bool special = false;
-        for (int k = 0; k < BlockCount && hit < 0; ++k) {
-            if (!(blocks & (1u << k)))
-                continue;
-            if (u == upper.base[k])
-                hit = k;
-            else if (u == upper.special[k])
-                hit = k, special = true;
-        }
-        if (hit < 0) {
-            out.append(c);
+        int block = BlockOf(UpperOf(c), special);
+        if (block >= 0) {
+            AppendReplacement(out, block, special);
             continue;
         }
-        out.append(QChar(Blocks[hit].letter));
-        out.append(QChar(special ? Blocks[hit].specialDigit : Blocks[hit].baseDigit));
+        // An accented base letter ("á", "Å", "ª") stays next to its base: replaced like the
+        // base, with the accent behind the inserted digit, where it still counts as an accent.
+        if (c.decompositionTag() != QChar::NoDecomposition) {
+            const QString parts = c.decomposition();
+            block = BlockOf(UpperOf(parts.front()), special);
+            if (block >= 0) {
+                AppendReplacement(out, block, special);
+                out.append(QStringView(parts).sliced(1));
+                continue;
+            }
+        }
+        out.append(c);
     }
     return out;
+}
+
+// Plain ASCII without a hyphen: inserting the digits changes no order there (every
+// character has its own primary weight or none), so the replacements can be skipped.
+bool ReplacementKeepsOrder(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 || c == u'-')
+            return false;
+    }
+    return true;
 }
 
 const QCollator &GermanCollator()
@@ -125,9 +140,7 @@ int Collate(const QString &a, const QString &b)
 
 int GermanCompare(const QString &a, const QString &b)
 {
-    // Triggers are looked up in the unchanged inputs; the replacements depend on the pair.
-    const unsigned triggered = TriggerMask(a) | TriggerMask(b);
-    if (!triggered)
+    if (ReplacementKeepsOrder(a) && ReplacementKeepsOrder(b))
         return Collate(a, b);
-    return Collate(Replaced(a, triggered), Replaced(b, triggered));
+    return Collate(Replaced(a), Replaced(b));
 }

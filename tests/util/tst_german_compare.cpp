@@ -67,6 +67,15 @@ void TestGermanCompare::placesUmlautsSharpSAndHyphen_data()
     QTest::newRow("empty strings equal") << "" << "" << 0;
     QTest::newRow("empty before text") << "" << "a" << -1;
     QTest::newRow("several blocks at once") << u"Müße-a"_qs << u"Muße-a"_qs << 1;
+    // Found by fuzzing: with the blocks chosen per pair, "ª!ä" sorted before "a" but after
+    // "ª", though "ª" and "a" compare equal.
+    QTest::newRow("ordinal a equals a") << u"ª"_qs << "a" << 0;
+    QTest::newRow("ordinal a with umlaut after a") << u"ª!ä"_qs << "a" << 1;
+    QTest::newRow("ordinal a with umlaut after ordinal a") << u"ª!ä"_qs << u"ª"_qs << 1;
+    QTest::newRow("accent after its base letter") << "a" << u"á"_qs << -1;
+    QTest::newRow("accent before the umlaut") << u"á"_qs << u"ä"_qs << -1;
+    QTest::newRow("ring before the umlaut") << u"Å"_qs << u"ä"_qs << -1;
+    QTest::newRow("accented s before sharp s") << u"ş"_qs << u"ß"_qs << -1;
 }
 
 void TestGermanCompare::placesUmlautsSharpSAndHyphen()
