@@ -9,6 +9,7 @@ PACKAGES=(
   libbenchmark-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  time
 )
 
 die() { echo "error: $*" >&2; exit 1; }

@@ -313,6 +313,8 @@ void SoakDriver::AfterEvent()
         m_aa->activateWindow();
         QCoreApplication::processEvents();
     }
+    if (AfterEachEvent)
+        AfterEachEvent(*m_aa);
     const int32_t week = m_aa->WeekNumber;
     if (week > m_stats.highestWeek)
         m_stats.highestWeek = week;
@@ -429,7 +431,7 @@ void SoakDriver::Settle()
     AfterEvent();
 }
 
-SoakResult RunSoak(quint64 seed, int64_t events)
+SoakResult RunSoak(quint64 seed, int64_t events, const std::function<void(Taa &)> &afterEachEvent)
 {
     SoakResult result;
     SoakDriver driver;
@@ -437,6 +439,7 @@ SoakResult RunSoak(quint64 seed, int64_t events)
         result.failure = QStringLiteral("the main window did not come up");
         return result;
     }
+    driver.AfterEachEvent = afterEachEvent;
     SoakStream stream(seed, driver.Window().size());
     std::deque<QString> recent;
     for (int64_t i = 1; i <= events; ++i) {
@@ -457,9 +460,10 @@ SoakResult RunSoak(quint64 seed, int64_t events)
     return result;
 }
 
-SoakResult ShortestFailingPrefix(quint64 seed, const SoakResult &failed)
+SoakResult ShortestFailingPrefix(quint64 seed, const SoakResult &failed,
+                                 const std::function<void(Taa &)> &afterEachEvent)
 {
-    SoakResult replay = RunSoak(seed, failed.failedAt);
+    SoakResult replay = RunSoak(seed, failed.failedAt, afterEachEvent);
     if (replay.failedAt == 0 && replay.failure.isEmpty())
         replay.failure = QStringLiteral("does not fail again in a fresh window");
     return replay;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Taa;
@@ -55,6 +56,9 @@ public:
     // The window's state in one line: page, week, texts on show, orders, tab 3, console.
     QString Digest() const;
 
+    // Runs after each event, before the checks: a test breaks the window on purpose here.
+    std::function<void(Taa &)> AfterEachEvent;
+
     // Releases what the stream still holds and closes the hidden window, so that the
     // window can be used (or ended) normally afterwards.
     void Settle();
@@ -96,8 +100,9 @@ struct SoakResult
     QString digest; // the window at the end
 };
 
-SoakResult RunSoak(quint64 seed, int64_t events);
+SoakResult RunSoak(quint64 seed, int64_t events, const std::function<void(Taa &)> &afterEachEvent = {});
 
 // Replays the failing run's prefix in a fresh window and returns the first failure there:
 // its event number is the shortest prefix of the stream that fails.
-SoakResult ShortestFailingPrefix(quint64 seed, const SoakResult &failed);
+SoakResult ShortestFailingPrefix(quint64 seed, const SoakResult &failed,
+                                 const std::function<void(Taa &)> &afterEachEvent = {});

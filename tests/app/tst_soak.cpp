@@ -53,6 +53,7 @@ private slots:
 
     void randomEventsKeepTheWindowSound();
     void replayGivesTheSameWindow();
+    void aFailureNamesTheShortestFailingPrefix();
     void checksCatchABrokenWindow_data();
     void checksCatchABrokenWindow();
     void exitStillWorksAfterASoak_data();
@@ -104,6 +105,25 @@ void TestSoak::replayGivesTheSameWindow()
     QCOMPARE(StatsLine(second.stats), StatsLine(first.stats));
     const SoakResult other = RunSoak(SuiteSeed + 2, 4000);
     QVERIFY(other.digest != first.digest);
+}
+
+void TestSoak::aFailureNamesTheShortestFailingPrefix()
+{
+    // A fault that shows once the user has paged to week 7.
+    const auto breakAtWeek7 = [](Taa &aa) {
+        if (aa.WeekNumber == 7)
+            aa.LaSeiteNr->setText(QStringLiteral("7. Wo"));
+    };
+    const SoakResult failed = RunSoak(SuiteSeed, SuiteEvents, breakAtWeek7);
+    QCOMPARE(failed.failure, QStringLiteral("week 7 but the label shows \"7. Wo\""));
+    QVERIFY(failed.failedAt > 1);
+    QVERIFY(failed.lastEvents.last().startsWith(QString::number(failed.failedAt) + QLatin1Char(':')));
+
+    const SoakResult shortest = ShortestFailingPrefix(SuiteSeed, failed, breakAtWeek7);
+    QCOMPARE(shortest.failedAt, failed.failedAt);
+    QCOMPARE(shortest.failure, failed.failure);
+    const SoakResult shorter = RunSoak(SuiteSeed, failed.failedAt - 1, breakAtWeek7);
+    QVERIFY2(shorter.failure.isEmpty(), qPrintable(shorter.failure));
 }
 
 void TestSoak::checksCatchABrokenWindow_data()
