@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
@@ -34,6 +35,19 @@ int g_timestamp = 1000000;
 qint64 WidgetCount(const Taa &aa)
 {
     return aa.findChildren<QWidget *>().size() + QApplication::topLevelWidgets().size();
+}
+
+// VmHWM of /proc/self/status.
+QString PeakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return QString::fromLatin1(line.mid(6).simplified());
+    }
+    return QStringLiteral("unknown");
 }
 
 QString YesNo(bool on)
@@ -448,6 +462,9 @@ SoakResult RunSoak(quint64 seed, int64_t events, const std::function<void(Taa &)
         if (recent.size() > 40)
             recent.pop_front();
         const QString failure = driver.Apply(event);
+        // Long soaks tell how far they got and how much memory they hold at the most.
+        if (events > 100000 && i % 100000 == 0)
+            qInfo("soak: %lld events, peak resident memory %s", qlonglong(i), qPrintable(PeakMemory()));
         if (!failure.isEmpty()) {
             result.failedAt = i;
             result.failure = failure;
