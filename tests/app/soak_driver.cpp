@@ -129,9 +129,7 @@ QString SoakDriver::Apply(const SoakEvent &event)
     AfterEvent();
     if (!dosBefore && m_aa->TimerDos->isActive())
         ++m_stats.computations;
-    if (failure.isEmpty())
-        failure = std::exchange(m_pending, QString());
-    return failure.isEmpty() ? CheckInvariants() : failure;
+    return failure.isEmpty() ? Checked() : failure;
 }
 
 QString SoakDriver::ApplyUnchecked(const SoakEvent &event)
