@@ -3,6 +3,9 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 // One replacement block: every case-insensitive occurrence of `base` and of `special` is
@@ -75,6 +78,42 @@ void AppendReplacement(QString &out, int block, bool special)
     out.append(QChar(special ? Blocks[block].specialDigit : Blocks[block].baseDigit));
 }
 
+const QCollator &GermanCollator();
+
+// True when `c` weighs like the letter `base` on the first level of the collation:
+// after `base` + "a" and before `base` + "z" when followed by "z" and "a", and before a
+// lone "z" (a character without a weight of its own would pass the first two tests).
+bool WeighsLike(QChar c, char16_t base)
+{
+    const QCollator &collator = GermanCollator();
+    const QString b(QChar{base});
+    return collator.compare(QString(c) + u'z', b + u'a') > 0 && collator.compare(QString(c) + u'a', b + u'z') < 0
+        && collator.compare(QString(c) + u'z', QStringLiteral("z")) < 0;
+}
+
+// The letter block whose base `c` is a variant of, or -1. Asked once per character and
+// kept, since it costs a few collations; the program compares on one thread only.
+int VariantBlockOf(QChar c)
+{
+    static constexpr int8_t Unknown = -2;
+    if (c.unicode() < 0x80 || c.isSurrogate())
+        return -1;
+    static std::array<int8_t, 0x10000> known = [] {
+        std::array<int8_t, 0x10000> table;
+        table.fill(Unknown);
+        return table;
+    }();
+    int8_t &block = known[c.unicode()];
+    if (block == Unknown) {
+        block = -1;
+        for (int k = 0; k < BlockCount && block < 0; ++k) {
+            if (QChar(Blocks[k].base).isLetter() && WeighsLike(c, Blocks[k].base))
+                block = int8_t(k);
+        }
+    }
+    return block;
+}
+
 // Every block is applied to every string. Applying a block only when the pair holds its
 // trigger gave an order that depended on the pair: with "ä" present, "ª!ä" sorted between
 // "ª" and "a", which compare equal. No block's patterns occur in another block's
@@ -91,16 +130,13 @@ QString Replaced(const QString &text)
             AppendReplacement(out, block, special);
             continue;
         }
-        // An accented base letter ("á", "Å", "ª") stays next to its base: replaced like the
-        // base, with the accent behind the inserted digit, where it still counts as an accent.
-        if (c.decompositionTag() != QChar::NoDecomposition) {
-            const QString parts = c.decomposition();
-            block = BlockOf(UpperOf(parts.front()), special);
-            if (block >= 0) {
-                AppendReplacement(out, block, special);
-                out.append(QStringView(parts).sliced(1));
-                continue;
-            }
+        // A variant of a base letter ("á", "Å", "ª", "ø") stays next to its base: it keeps
+        // its own character, which still counts as an accent, and gets the base's digit.
+        block = VariantBlockOf(c);
+        if (block >= 0) {
+            out.append(c);
+            out.append(QChar(Blocks[block].baseDigit));
+            continue;
         }
         out.append(c);
     }

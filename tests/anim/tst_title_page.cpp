@@ -474,9 +474,9 @@ void TestTitlePage::titleLinesSitInTheirCells()
 
 void TestTitlePage::denseFrameIsDrawnAtItsOwnPixels()
 {
-    StarList stars = ParkedStars();
+    StarVector stars = ParkedStars();
     stars[1] = BrightStar(true, 100, 50, 5.5L);
-    StarList plainStars = stars;
+    StarVector plainStars = stars;
     const QImage dense = Frame(stars, Sky, 2);
     const QImage plain = Frame(plainStars);
     QCOMPARE(dense.size(), QSize(2 * Width, 2 * Height));

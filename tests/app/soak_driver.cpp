@@ -1,7 +1,7 @@
 #include "tests/app/soak_driver.h"
 
 #include "app/main_window.h"
-#include "content/page_builder.h"
+#include "app/page_builder.h"
 #include "hidden/hidden_window.h"
 #include "platform/error_guard.h"
 #include "tabstrip/tab_strip.h"
@@ -105,7 +105,7 @@ void SoakDriver::OpenHidden(Taa &owner)
         m_pending = QStringLiteral("the hidden window opened while it was open");
         return;
     }
-    Tgg *gg = new Tgg(owner);
+    Tgg *gg = new Tgg(owner, owner.HiddenWindowActions());
     QObject::connect(gg->Button1, &QPushButton::clicked, gg, [this] {
         m_hiddenClicked = true;
         ++m_stats.hiddenButtonClicks;

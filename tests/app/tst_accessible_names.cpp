@@ -135,7 +135,7 @@ void TestAccessibleNames::treeInEachState()
     if (state == QLatin1String("done"))
         runToTheEnd();
     if (state == QLatin1String("hidden")) {
-        Tgg gg(aa);
+        Tgg gg(aa, aa.HiddenWindowActions());
         gg.Button1Click();
     }
 

@@ -337,7 +337,7 @@ void TestMainWindow::arrowKeysOnTheComputeButtonDoNothing()
     QCOMPARE(aa.WeekNumber, 0);
     QVERIFY(!aa.TimerDos->isActive());
     QCOMPARE(CheckedStates(aa), before);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestMainWindow::formKeyDownRoutesByModifiers_data()

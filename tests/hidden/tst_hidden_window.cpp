@@ -134,7 +134,7 @@ void TestHiddenWindow::outerFrameIsCentredOnTheScreen()
     // The dialog's frame is learnt only once it is shown, and differs from the main window's.
     SetFrameMarginsSource([](const QWidget *w) { return w->isVisible() ? QMargins(3, 22, 3, 3) : QMargins(); });
     const auto restore = qScopeGuard([] { SetFrameMarginsSource({}); });
-    Tgg gg(*m_aa);
+    Tgg gg(*m_aa, m_aa->HiddenWindowActions());
     showActive(gg);
     // Outer 314 x 140 on the offscreen screen of 800 x 800: 243, 330; the client 3, 22 inside.
     QCOMPARE(m_aa->screen()->geometry(), QRect(0, 0, 800, 800));

@@ -76,6 +76,8 @@ void TestGermanCompare::placesUmlautsSharpSAndHyphen_data()
     QTest::newRow("accent before the umlaut") << u"á"_qs << u"ä"_qs << -1;
     QTest::newRow("ring before the umlaut") << u"Å"_qs << u"ä"_qs << -1;
     QTest::newRow("accented s before sharp s") << u"ş"_qs << u"ß"_qs << -1;
+    QTest::newRow("o slash before the umlaut") << u"ø"_qs << u"ö"_qs << -1;
+    QTest::newRow("o slash word after o word") << u"øb"_qs << "ob" << 1;
 }
 
 void TestGermanCompare::placesUmlautsSharpSAndHyphen()

@@ -89,7 +89,7 @@ void WaylandDrive::tabsAnswersConsoleAndPaging()
 
     // The first answer of each of the five questions (a question's answers share a parent).
     QSet<QWidget *> answered;
-    for (int32_t i = 1; i <= aa.QuestionButtonCount; ++i) {
+    for (int32_t i = 1; i <= aa.QuestionButtonCount(); ++i) {
         QRadioButton *answer = aa.QuestionButtons[size_t(i)];
         if (!answered.contains(answer->parentWidget())) {
             answered.insert(answer->parentWidget());
