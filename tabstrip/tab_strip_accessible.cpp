@@ -32,7 +32,7 @@ public:
     {
     }
 
-    bool isValid() const override { return m_strip && m_index >= 1 && m_index <= m_strip->TabCount; }
+    bool isValid() const override { return m_strip && m_index >= 1 && m_index <= m_strip->TabCount(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_strip ? m_strip->window()->windowHandle() : nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
@@ -158,7 +158,7 @@ TQVReg *TabStripAccessible::strip() const
 
 int TabStripAccessible::childCount() const
 {
-    return strip()->TabCount;
+    return strip()->TabCount();
 }
 
 QAccessibleInterface *TabStripAccessible::child(int index) const
@@ -186,7 +186,7 @@ QAccessibleInterface *TabStripAccessible::childAt(int x, int y) const
     const QPoint local = strip()->mapFromGlobal(QPoint(x, y));
     if (!strip()->rect().contains(local))
         return nullptr;
-    return child(TabAt(strip()->Tabs, strip()->TabCount, local.x()) - 1);
+    return child(TabAt(strip()->Tabs, strip()->TabCount(), local.x()) - 1);
 }
 
 QString TabMarkDescription(int8_t mark)
@@ -218,8 +218,8 @@ void AnnounceTabSelection(TQVReg *strip, int32_t previous, int32_t selected)
 
 void AnnounceTabChanges(TQVReg *strip, std::vector<AnnouncedTab> &announced)
 {
-    announced.resize(std::size_t(strip->TabCount) + 1);
-    for (int32_t i = 1; i <= strip->TabCount; ++i) {
+    announced.resize(std::size_t(strip->TabCount()) + 1);
+    for (int32_t i = 1; i <= strip->TabCount(); ++i) {
         const TQVTab &tab = At(strip->Tabs, i);
         AnnouncedTab &heard = At(announced, i);
         if (tab.Caption != heard.Caption)

@@ -60,6 +60,7 @@ void TestCommandLine::answer()
         QVERIFY(answer);
         QVERIFY(answer->startsWith(QLatin1String("Usage: gruselomat [--help | --version]\n\n")));
         QVERIFY(answer->contains(QLatin1String("\n  Left, Down      previous week on the results page\n")));
+        QVERIFY(answer->contains(QLatin1String("\n  Ctrl+Q          quit\n")));
         QVERIFY(answer->contains(QLatin1String("\"[X] Programm-Ende\"")));
         QVERIFY(answer->endsWith(QLatin1String("Any other argument is ignored.\n")));
         break;

@@ -184,14 +184,15 @@ void TestSoak::checksCatchABrokenWindow()
 
 void TestSoak::exitStillWorksAfterASoak_data()
 {
-    QTest::addColumn<bool>("byMouse");
-    QTest::newRow("left click on tab 4") << true;
-    QTest::newRow("SelectTab(4)") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("left click on tab 4") << QStringLiteral("click");
+    QTest::newRow("SelectTab(4)") << QStringLiteral("select");
+    QTest::newRow("Ctrl+Q") << QStringLiteral("quit key");
 }
 
 void TestSoak::exitStillWorksAfterASoak()
 {
-    QFETCH(bool, byMouse);
+    QFETCH(QString, how);
     SoakDriver driver;
     QVERIFY(driver.Ready());
     Taa &aa = driver.Window();
@@ -209,11 +210,13 @@ void TestSoak::exitStillWorksAfterASoak()
     QCOMPARE(driver.Apply(ticks), QString());
     QVERIFY(aa.MainTabStrip->isEnabled());
 
-    QTimer::singleShot(0, &aa, [&aa, byMouse] {
-        if (byMouse)
+    QTimer::singleShot(0, &aa, [&aa, how] {
+        if (how == QLatin1String("click"))
             QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(4).center());
-        else
+        else if (how == QLatin1String("select"))
             aa.MainTabStrip->SelectTab(4);
+        else
+            QTest::keyClick(&aa, Qt::Key_Q, Qt::ControlModifier);
     });
     // Only a failure lets this fire; it ends the loop with a status the test rejects.
     QTimer watchdog;
