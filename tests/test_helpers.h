@@ -64,4 +64,37 @@ public:
     void Stop() { SetMessageSink(nullptr); }
     QString Joined() const { return Texts.join(QLatin1Char('|')); }
 };
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+
+// Runs the application's event loop with `action` as its first event and returns the exit
+// status. A watchdog ends a loop that nothing ends with 99, a status the tests reject.
+inline int ExitStatusAfter(QObject *context, std::function<void()> action)
+{
+    QTimer::singleShot(0, context, std::move(action));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    const int status = QApplication::exec();
+    watchdog.stop();
+    return status;
+}
+
+// An accessible state as letters: s selected, d disabled, c checked, f focused.
+inline QString StateFlags(const QAccessible::State &s)
+{
+    QString flags;
+    if (s.selected)
+        flags += QLatin1Char('s');
+    if (s.disabled)
+        flags += QLatin1Char('d');
+    if (s.checked)
+        flags += QLatin1Char('c');
+    if (s.focused)
+        flags += QLatin1Char('f');
+    return flags;
+}
 #endif

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+#include "tests/test_helpers.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -18,20 +20,6 @@ namespace {
 const QStringList TabNames{QStringLiteral("Hersteller-Information"), QStringLiteral("Seite 2"),
                            QStringLiteral("dein Gruselomat für die nächsten Wochen"),
                            QStringLiteral("[X] Programm-Ende")};
-
-QString StateFlags(const QAccessible::State &s)
-{
-    QString flags;
-    if (s.selected)
-        flags += QLatin1Char('s');
-    if (s.disabled)
-        flags += QLatin1Char('d');
-    if (s.checked)
-        flags += QLatin1Char('c');
-    if (s.focused)
-        flags += QLatin1Char('f');
-    return flags;
-}
 
 // Every control a user acts on or looks at, found below `iface`, that has no name. Labels
 // name themselves by their text; an empty one (a frame behind a text) says nothing.
@@ -70,14 +58,13 @@ private:
     QAccessibleInterface *tab(int number) const;
 
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
 };
 
 void TestAccessibleNames::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);
 }
@@ -86,7 +73,7 @@ void TestAccessibleNames::cleanup()
 {
     SetAccessibleEventSink(nullptr);
     m_aa.reset();
-    SetMessageSink(nullptr);
+    m_messages.Stop();
 }
 
 QAccessibleInterface *TestAccessibleNames::tab(int number) const
@@ -191,7 +178,7 @@ void TestAccessibleNames::treeInEachState()
     QStringList unnamed;
     CollectUnnamed(QAccessible::queryAccessibleInterface(&aa), unnamed);
     QCOMPARE(unnamed, QStringList());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestAccessibleNames::tabActionsOfTheMainStrip()
@@ -207,24 +194,17 @@ void TestAccessibleNames::tabActionsOfTheMainStrip()
     tab(1)->actionInterface()->doAction(press);
     QCOMPARE(aa.MainTabStrip->Selected, 1);
     QVERIFY(aa.PaCopy->isVisible());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestAccessibleNames::actionOfTheExitTabEndsTheProgram()
 {
     Taa &aa = *m_aa;
-    QTimer::singleShot(0, &aa, [this] { tab(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
-    // Only a failure lets this fire; it ends the loop with a status the test rejects.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    const int status = QApplication::exec();
-    watchdog.stop();
+    const int status = ExitStatusAfter(&aa, [this] { tab(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
     QCOMPARE(status, 0);
     QCOMPARE(aa.MainTabStrip->Selected, 4);
     QVERIFY(!aa.isVisible());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestAccessibleNames::closingLineIsAnnounced()

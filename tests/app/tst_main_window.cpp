@@ -251,19 +251,12 @@ void TestMainWindow::tabFourEndsTheProgram()
     QFETCH(bool, byMouse);
     showActive();
     Taa &aa = *m_aa;
-    QTimer::singleShot(0, &aa, [&aa, byMouse] {
+    const int status = ExitStatusAfter(&aa, [&aa, byMouse] {
         if (byMouse)
             QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(4).center());
         else
             aa.MainTabStrip->SelectTab(4);
     });
-    // Only a failure lets this fire; it ends the loop with a status the test rejects.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    const int status = QApplication::exec();
-    watchdog.stop();
     QCOMPARE(status, 0);
     QCOMPARE(aa.MainTabStrip->Selected, 4);
     QVERIFY(!aa.isVisible());

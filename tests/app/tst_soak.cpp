@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
+#include "tests/test_helpers.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -210,7 +212,7 @@ void TestSoak::exitStillWorksAfterASoak()
     QCOMPARE(driver.Apply(ticks), QString());
     QVERIFY(aa.MainTabStrip->isEnabled());
 
-    QTimer::singleShot(0, &aa, [&aa, how] {
+    const int status = ExitStatusAfter(&aa, [&aa, how] {
         if (how == QLatin1String("click"))
             QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(4).center());
         else if (how == QLatin1String("select"))
@@ -218,13 +220,6 @@ void TestSoak::exitStillWorksAfterASoak()
         else
             QTest::keyClick(&aa, Qt::Key_Q, Qt::ControlModifier);
     });
-    // Only a failure lets this fire; it ends the loop with a status the test rejects.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    const int status = QApplication::exec();
-    watchdog.stop();
     QCOMPARE(status, 0);
     QCOMPARE(aa.MainTabStrip->Selected, 4);
     QVERIFY(!aa.isVisible());

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include "tests/test_helpers.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -39,14 +41,13 @@ private:
     void startRun();
 
     std::unique_ptr<Taa> m_aa;
-    QStringList m_messages;
+    CaughtMessages m_messages;
 };
 
 void TestWindowShortcuts::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    m_messages.clear();
-    SetMessageSink([this](const QString &text) { m_messages << text; });
+    m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);
 }
@@ -54,7 +55,7 @@ void TestWindowShortcuts::init()
 void TestWindowShortcuts::cleanup()
 {
     m_aa.reset();
-    SetMessageSink(nullptr);
+    m_messages.Stop();
 }
 
 void TestWindowShortcuts::press(int key, Qt::KeyboardModifiers modifiers)
@@ -154,7 +155,7 @@ void TestWindowShortcuts::pageKeys()
     QCOMPARE(aa.PaPerson->isVisible(), to == 2);
     QCOMPARE(aa.PaTexte->isVisible(), to == 3);
     QVERIFY(aa.isVisible());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestWindowShortcuts::pageKeysWaitForTheRun()
@@ -190,18 +191,11 @@ void TestWindowShortcuts::quitKey()
     } else if (where == QLatin1String("run")) {
         startRun();
     }
-    QTimer::singleShot(0, &aa, [this] { press(Qt::Key_Q, Qt::ControlModifier); });
-    // Only a failure lets this fire; it ends the loop with a status the test rejects.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    const int status = QApplication::exec();
-    watchdog.stop();
+    const int status = ExitStatusAfter(&aa, [this] { press(Qt::Key_Q, Qt::ControlModifier); });
     QCOMPARE(status, 0);
     QCOMPARE(aa.MainTabStrip->Selected, 4);
     QVERIFY(!aa.isVisible());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestWindowShortcuts::computeKey_data()
@@ -237,7 +231,7 @@ void TestWindowShortcuts::computeKey()
     QCOMPARE(aa.TimerDos->isActive(), starts);
     QCOMPARE(aa.WeekNumber, starts ? 1 : 0);
     QCOMPARE(aa.LaSeiteNr->text(), starts ? QStringLiteral("1. Woche") : QStringLiteral("LaSeiteNr"));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestWindowShortcuts::questionnaireByKeyboardOnly()
@@ -285,7 +279,7 @@ void TestWindowShortcuts::questionnaireByKeyboardOnly()
     press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(aa.TimerDos->isActive());
     QCOMPARE(aa.WeekNumber, 1);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestWindowShortcuts)

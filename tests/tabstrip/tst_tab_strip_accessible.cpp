@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include "tests/test_helpers.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -157,16 +159,7 @@ void TestTabStripAccessible::tabStates()
 
     for (int i = 1; i <= 4; ++i) {
         const QAccessible::State s = tab(i)->state();
-        QString flags;
-        if (s.selected)
-            flags += QLatin1Char('s');
-        if (s.disabled)
-            flags += QLatin1Char('d');
-        if (s.checked)
-            flags += QLatin1Char('c');
-        if (s.focused)
-            flags += QLatin1Char('f');
-        QCOMPARE(flags, states[i - 1]);
+        QCOMPARE(StateFlags(s), states[i - 1]);
         QVERIFY(s.selectable && !s.invisible);
         QCOMPARE(bool(s.checkable), m_strip->ShowMarks);
         QCOMPARE(tab(i)->text(QAccessible::Description), descriptions[i - 1]);
