@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cstdint>
@@ -72,10 +73,14 @@ int BlockOf(char16_t upper, bool &special)
     return -1;
 }
 
-void AppendReplacement(QString &out, int block, bool special)
+// A prepared text. Keys are short, so it normally lives on the stack: a comparison then
+// allocates nothing.
+using Prepared = QVarLengthArray<char16_t, 256>;
+
+void AppendReplacement(Prepared &out, int block, bool special)
 {
-    out.append(QChar(Blocks[block].letter));
-    out.append(QChar(special ? Blocks[block].specialDigit : Blocks[block].baseDigit));
+    out.append(Blocks[block].letter);
+    out.append(special ? Blocks[block].specialDigit : Blocks[block].baseDigit);
 }
 
 const QCollator &GermanCollator();
@@ -119,9 +124,8 @@ int VariantBlockOf(QChar c)
 // "ª" and "a", which compare equal. No block's patterns occur in another block's
 // replacements and every character matches at most one pattern, so one left-to-right pass
 // gives the same text as running the blocks in turn.
-QString Replaced(const QString &text)
+void Replace(const QString &text, Prepared &out)
 {
-    QString out;
     out.reserve(text.size() * 2);
     for (const QChar c : text) {
         bool special = false;
@@ -134,13 +138,12 @@ QString Replaced(const QString &text)
         // its own character, which still counts as an accent, and gets the base's digit.
         block = VariantBlockOf(c);
         if (block >= 0) {
-            out.append(c);
-            out.append(QChar(Blocks[block].baseDigit));
+            out.append(c.unicode());
+            out.append(Blocks[block].baseDigit);
             continue;
         }
-        out.append(c);
+        out.append(c.unicode());
     }
-    return out;
 }
 
 // Plain ASCII without a hyphen: inserting the digits changes no order there (every
@@ -166,7 +169,7 @@ const QCollator &GermanCollator()
     return collator;
 }
 
-int Collate(const QString &a, const QString &b)
+int Collate(QStringView a, QStringView b)
 {
     const int c = GermanCollator().compare(a, b);
     return (c > 0) - (c < 0);
@@ -178,5 +181,9 @@ int GermanCompare(const QString &a, const QString &b)
 {
     if (ReplacementKeepsOrder(a) && ReplacementKeepsOrder(b))
         return Collate(a, b);
-    return Collate(Replaced(a), Replaced(b));
+    Prepared preparedA, preparedB;
+    Replace(a, preparedA);
+    Replace(b, preparedB);
+    return Collate(QStringView(preparedA.constData(), preparedA.size()),
+                   QStringView(preparedB.constData(), preparedB.size()));
 }
