@@ -109,35 +109,87 @@ std::vector<QRect> InkBands(const QImage &layer, int rows)
     return bands;
 }
 
-// Writes straight into the frame's pixels: a few thousand per frame, too many for a call
-// through QImage each.
-class PixelWriter
+// The part of an opaque channel value `d` that still shows under a premultiplied pixel of
+// alpha `a` that QPainter draws over it. Taken from QPainter itself, once: a star beneath
+// the title lines then gets exactly the pixels that blending the lines over it gives.
+struct ShowThrough
+{
+    uint8_t Part[256][256]; // [a][d]
+};
+
+const ShowThrough &ShowThroughTable()
+{
+    static const ShowThrough table = [] {
+        QImage under(256, 256, QImage::Format_RGB32);
+        QImage over(256, 256, QImage::Format_ARGB32_Premultiplied);
+        for (int d = 0; d < 256; ++d) {
+            auto *below = reinterpret_cast<QRgb *>(under.scanLine(d));
+            auto *above = reinterpret_cast<QRgb *>(over.scanLine(d));
+            for (int a = 0; a < 256; ++a) {
+                below[a] = qRgb(d, d, d);
+                above[a] = qRgba(0, 0, 0, a); // black of alpha a, premultiplied as it stands
+            }
+        }
+        QPainter painter(&under);
+        painter.drawImage(0, 0, over);
+        painter.end();
+        ShowThrough t{};
+        for (int d = 0; d < 256; ++d)
+            for (int a = 0; a < 256; ++a)
+                t.Part[a][d] = uint8_t(qRed(under.pixel(a, d)));
+        return t;
+    }();
+    return table;
+}
+
+// Writes straight into the pixels of a frame that lies in `target` at `origin`: a few
+// thousand per frame, too many for a call through QImage each. Outside the frame nothing
+// is written.
+class FrameWriter
 {
 public:
-    explicit PixelWriter(QImage &frame)
-        : m_bits(frame.bits()), m_bytesPerLine(frame.bytesPerLine()), m_width(frame.width()),
-          m_height(frame.height())
+    FrameWriter(QImage &target, QPoint origin, QSize size)
+        : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_origin(origin), m_width(size.width()),
+          m_height(size.height())
     {
     }
 
-    void Plot(int32_t x, int32_t y, QRgb rgb) const
+    QRgb *Row(int32_t y) const
     {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            reinterpret_cast<QRgb *>(m_bits + qsizetype(y) * m_bytesPerLine)[x] = rgb;
+        return reinterpret_cast<QRgb *>(m_bits + qsizetype(m_origin.y() + y) * m_bytesPerLine) + m_origin.x();
     }
 
-    void Column(int32_t x, QRgb rgb) const
-    {
-        for (int32_t y = 0; y < m_height; ++y)
-            Plot(x, y, rgb);
-    }
+    bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    int32_t Height() const { return m_height; }
 
 private:
     uchar *m_bits;
     qsizetype m_bytesPerLine;
+    QPoint m_origin;
     int32_t m_width;
     int32_t m_height;
 };
+
+// A star's pixel beneath a pixel of the title lines (premultiplied; transparent where
+// there is none): what blending the lines over the star gives.
+QRgb Beneath(QRgb title, QRgb rgb)
+{
+    const int alpha = qAlpha(title);
+    if (alpha == 0)
+        return rgb;
+    const auto &part = ShowThroughTable().Part[alpha];
+    return qRgb(qRed(title) + part[qRed(rgb)], qGreen(title) + part[qGreen(rgb)], qBlue(title) + part[qBlue(rgb)]);
+}
+
+// Most of a frame is plain sky: its fill gets the widest stores the processor has.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void FillPixels(QRgb *from, QRgb *to, QRgb rgb)
+{
+    for (QRgb *p = from; p < to; ++p)
+        *p = rgb;
+}
 
 // A logical coordinate's first device pixel.
 int32_t DevicePixel(int32_t logical, qreal ratio)
@@ -184,8 +236,7 @@ std::vector<TitleLine> LayOutTitleLines(int32_t width)
     return lines;
 }
 
-bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
-                              qreal devicePixelRatio)
+bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random, qreal devicePixelRatio)
 {
     // The star formulas divide by the width and by half the larger side.
     if (size.width() <= 0 || size.height() <= 0)
@@ -193,29 +244,88 @@ bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRan
 
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
     UpdateStars(stars, size.width(), size.height(), random);
-    // Built before the frame is touched: should it fail, the last frame stays on show.
+    // Built before the frame changes: should it fail, the last frame stays.
     const QString credit = BuildCreditText();
     Prepare(size, ratio, credit);
+    m_stars.clear();
+    m_streakPixels.clear();
+    m_lastStreak.clear();
+    if (size.height() >= MinStarHeight)
+        PlaceStars(stars);
+    return true;
+}
 
-    const QSize deviceSize = size * ratio;
-    if (frame.size() != deviceSize || frame.format() != QImage::Format_RGB32)
-        frame = QImage(deviceSize, QImage::Format_RGB32);
-    // Composed in device pixels; the ratio is the frame's again once it is complete.
-    frame.setDevicePixelRatio(1);
-    frame.fill(SkyColour);
-    if (!m_creditRect.isEmpty()) {
-        QPainter painter(&frame);
-        painter.drawImage(m_creditRect.topLeft(), m_creditPatch);
-    }
-    if (size.height() >= MinStarHeight) {
-        DrawStars(frame, stars);
-        if (!m_titleBands.empty()) {
-            QPainter painter(&frame);
-            for (const QRect &band : m_titleBands)
-                painter.drawImage(band.topLeft(), m_titleLayer, band.translated(-m_titleRect.topLeft()));
+void TitlePage::Compose(QImage &target, QPoint origin) const
+{
+    if (target.depth() != 32 || !target.rect().contains(QRect(origin, m_backdropSize)))
+        ThrowRange();
+    const FrameWriter frame(target, origin, m_backdropSize);
+    const QRgb sky = SkyColour.rgb();
+    const int32_t width = m_backdropSize.width();
+    // Row by row, so that a streak's pixels are written while their row is at hand.
+    for (int32_t y = 0; y < frame.Height(); ++y) {
+        QRgb *row = frame.Row(y);
+        const std::span<const InkRun> runs = RunsOfRow(y);
+        int32_t x = 0;
+        for (const InkRun &run : runs) {
+            FillPixels(row + x, row + run.Left, sky);
+            std::copy_n(m_backdropInk.data() + run.Offset, run.Length, row + run.Left);
+            x = run.Left + run.Length;
+        }
+        FillPixels(row + x, row + width, sky);
+        // Both go from left to right.
+        auto run = runs.begin();
+        for (const StreakPixel &p : m_streakPixels) {
+            while (run != runs.end() && run->Left + run->Length <= p.X)
+                ++run;
+            row[p.X] = run != runs.end() && run->Left <= p.X
+                ? Beneath(m_backdropTitle[std::size_t(run->Offset + (p.X - run->Left))], p.Rgb)
+                : p.Rgb;
         }
     }
-    frame.setDevicePixelRatio(ratio);
+    // A later star covers an earlier one (a streak too), the title lines cover all.
+    for (std::size_t k = 0; k < m_stars.size(); ++k) {
+        const PlacedStar &star = m_stars[k];
+        if (star.Y < 0)
+            continue;
+        for (const QPoint &d : At(m_dotShapes, star.Pen)) {
+            const int32_t x = star.X + d.x();
+            const int32_t y = star.Y + d.y();
+            if (frame.Inside(x, y) && int64_t(k) > At(m_lastStreak, x))
+                frame.Row(y)[x] = Beneath(TitleAt(x, y), star.Rgb);
+        }
+    }
+}
+
+// The title lines' pixel at a device pixel of the frame, or transparent.
+QRgb TitlePage::TitleAt(int32_t x, int32_t y) const
+{
+    const std::span<const InkRun> runs = RunsOfRow(y);
+    const auto after = std::upper_bound(runs.begin(), runs.end(), x,
+                                        [](int32_t column, const InkRun &run) { return column < run.Left; });
+    if (after == runs.begin())
+        return 0;
+    const InkRun &run = *(after - 1);
+    return x < run.Left + run.Length ? m_backdropTitle[std::size_t(run.Offset + (x - run.Left))] : 0;
+}
+
+std::span<const TitlePage::InkRun> TitlePage::RunsOfRow(int32_t y) const
+{
+    const std::size_t first = At(m_firstRunOfRow, y);
+    return std::span<const InkRun>(m_backdropRuns).subspan(first, At(m_firstRunOfRow, y + 1) - first);
+}
+
+bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
+                              qreal devicePixelRatio)
+{
+    if (!Advance(size, stars, random, devicePixelRatio))
+        return false;
+    if (frame.size() != DeviceSize() || frame.format() != QImage::Format_RGB32)
+        frame = QImage(DeviceSize(), QImage::Format_RGB32);
+    // Composed in device pixels; the ratio is the frame's again once it is complete.
+    frame.setDevicePixelRatio(1);
+    Compose(frame, QPoint(0, 0));
+    frame.setDevicePixelRatio(m_ratio);
     return true;
 }
 
@@ -230,8 +340,10 @@ void TitlePage::Prepare(QSize size, qreal ratio, const QString &credit)
     m_ratio = ratio;
     if (resized)
         RenderTitleLines();
-    if (resized || credit != m_credit)
+    if (resized || credit != m_credit) {
         RenderCredit(credit);
+        RenderBackdrop();
+    }
 }
 
 // A picture of the page's size in device pixels, painted in logical pixels.
@@ -289,6 +401,53 @@ void TitlePage::RenderTitleLines()
     m_titleLayer = layer.copy(m_titleRect);
 }
 
+// The frame without stars, kept as the runs of each row that are not plain sky: composing
+// then reads little more than the ink.
+void TitlePage::RenderBackdrop()
+{
+    QImage backdrop(m_size * m_ratio, QImage::Format_RGB32);
+    backdrop.fill(SkyColour);
+    QPainter painter(&backdrop);
+    if (!m_creditRect.isEmpty())
+        painter.drawImage(m_creditRect.topLeft(), m_creditPatch);
+    if (m_size.height() >= MinStarHeight) {
+        for (const QRect &band : m_titleBands)
+            painter.drawImage(band.topLeft(), m_titleLayer, band.translated(-m_titleRect.topLeft()));
+    }
+    painter.end();
+    // Gaps this short are copied with the ink around them rather than filled.
+    constexpr int32_t ShortGap = 32;
+    const QRgb sky = SkyColour.rgb();
+    m_backdropSize = backdrop.size();
+    m_backdropRuns.clear();
+    m_backdropInk.clear();
+    m_backdropTitle.clear();
+    const bool titled = m_size.height() >= MinStarHeight;
+    m_firstRunOfRow.assign(std::size_t(backdrop.height()) + 1, 0);
+    for (int y = 0; y < backdrop.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(backdrop.constScanLine(y));
+        const int32_t w = backdrop.width();
+        for (int32_t x = 0; x < w;) {
+            if (line[x] == sky) {
+                ++x;
+                continue;
+            }
+            int32_t end = x + 1; // one past the run's last ink
+            for (int32_t k = end; k < w && k <= end + ShortGap; ++k)
+                if (line[k] != sky)
+                    end = k + 1;
+            m_backdropRuns.push_back({x, end - x, qsizetype(m_backdropInk.size())});
+            m_backdropInk.insert(m_backdropInk.end(), line + x, line + end);
+            for (int32_t k = x; k < end; ++k)
+                m_backdropTitle.push_back(titled && m_titleRect.contains(k, y)
+                                              ? m_titleLayer.pixel(k - m_titleRect.left(), y - m_titleRect.top())
+                                              : 0);
+            x = end;
+        }
+        m_firstRunOfRow[std::size_t(y) + 1] = m_backdropRuns.size();
+    }
+}
+
 // Pens of width 0 and 1 draw a dot of one logical pixel. Offsets are in device pixels from
 // the dot's first device pixel.
 const std::vector<QPoint> &TitlePage::DotShape(int32_t penWidth)
@@ -337,20 +496,37 @@ const std::vector<int32_t> &TitlePage::StreakColumns(int32_t penWidth)
     return columns;
 }
 
-void TitlePage::DrawStars(QImage &frame, StarVector &stars)
+void TitlePage::PlaceStars(StarVector &stars)
 {
-    const PixelWriter pixels(frame);
+    m_stars.reserve(StarCount);
     for (int32_t i = StarCount; i >= 1; --i) {
         const StarDot dot = AdvanceStar(At(stars, i), m_size.width(), m_size.height());
-        const QRgb rgb = StarRgb(dot);
-        const int32_t x = DevicePixel(dot.Column, m_ratio);
-        if (dot.Y < 0) {
-            for (const int32_t dx : StreakColumns(dot.PenWidth))
-                pixels.Column(x + dx, rgb);
-        } else {
-            const int32_t y = DevicePixel(dot.Y, m_ratio);
-            for (const QPoint &d : DotShape(dot.PenWidth))
-                pixels.Plot(x + d.x(), y + d.y(), rgb);
+        const int32_t pen = std::max(dot.PenWidth, 1);
+        // Shapes are made here, so that composing only reads them.
+        if (dot.Y < 0)
+            StreakColumns(pen);
+        else
+            DotShape(pen);
+        m_stars.push_back({DevicePixel(dot.Column, m_ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, m_ratio), pen,
+                           StarRgb(dot)});
+    }
+    // Each column that a streak crosses shows the last streak that crosses it.
+    const int32_t width = m_backdropSize.width();
+    m_lastStreak.assign(std::size_t(width), -1);
+    for (std::size_t k = 0; k < m_stars.size(); ++k) {
+        const PlacedStar &star = m_stars[k];
+        if (star.Y >= 0)
+            continue;
+        for (const int32_t dx : At(m_streakColumns, star.Pen)) {
+            const int32_t x = star.X + dx;
+            if (x >= 0 && x < width)
+                m_lastStreak[std::size_t(x)] = int32_t(k);
         }
+    }
+    m_streakPixels.clear();
+    for (int32_t x = 0; x < width; ++x) {
+        const int32_t k = m_lastStreak[std::size_t(x)];
+        if (k >= 0)
+            m_streakPixels.push_back({x, At(m_stars, k).Rgb});
     }
 }

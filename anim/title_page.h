@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class QRandomGenerator;
@@ -29,30 +30,67 @@ struct TitleLine
 // Lines 1-8 are centred each on its own; lines 9-12 all start where line 9, centred, starts.
 std::vector<TitleLine> LayOutTitleLines(int32_t width);
 
-// Composes the frames of the title page: black sky, the barely visible credit text, the
-// stars, and the title lines on top. The stars belong to the caller; the page keeps only
-// what does not change from frame to frame: the patch of the credit text, the title lines
-// rendered once, and the pixel shapes of wide pens, each made with QPainter and reused
-// pixel for pixel. Shapes, patches and layers are kept in device pixels and composed in
-// device pixels, so a ratio such as 1.5 adds no rounding of its own.
+// The frames of the title page: black sky, the barely visible credit text, the stars, and
+// the title lines on top. The stars belong to the caller; the page keeps what one frame
+// needs to be written anywhere: the backdrop (sky, credit text and title lines, rendered
+// once with QPainter), the title lines' layer, and where each star lies with its pixel
+// shape, also made with QPainter and reused pixel for pixel. Everything is kept and written
+// in device pixels, so a ratio such as 1.5 adds no rounding of its own.
 class TitlePage
 {
 public:
-    // One tick: UpdateStars, then the complete frame of `size` into `frame`, which the widget
-    // shows in one step. The frame has the given device pixel ratio: `size` is logical, text
-    // and stars are drawn at the screen's own density. A size without area moves no star,
-    // leaves `frame` as it was and returns false.
+    // One tick: UpdateStars, then the content of the frame of `size` (logical) at the given
+    // device pixel ratio. A size without area moves no star, keeps the last frame and
+    // returns false.
+    bool Advance(QSize size, StarVector &stars, QRandomGenerator &random, qreal devicePixelRatio = 1);
+
+    bool HasFrame() const { return !m_backdropSize.isEmpty(); }
+    QSize DeviceSize() const { return m_backdropSize; }
+    qreal DevicePixelRatio() const { return m_ratio; }
+
+    // Writes every pixel of the last frame into `target` (RGB32 or premultiplied ARGB32),
+    // its top-left corner at `origin`; the frame must lie inside the target. One pass over
+    // the rows, then the few star pixels: no full frame is copied twice.
+    void Compose(QImage &target, QPoint origin) const;
+
+    // Advance, then the complete frame into `frame`, which gets the device pixel ratio.
     bool DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
                        qreal devicePixelRatio = 1);
 
 private:
+    // A star of the frame: its first device pixel (Y < 0 for a streak) and its pen.
+    struct PlacedStar
+    {
+        int32_t X;
+        int32_t Y;
+        int32_t Pen;
+        QRgb Rgb;
+    };
+    // A column that a streak crosses, in the colour of the last streak that crosses it.
+    struct StreakPixel
+    {
+        int32_t X;
+        QRgb Rgb;
+    };
+    // Pixels of a backdrop row that differ from the sky (with short gaps between them);
+    // they start at Offset in m_backdropInk.
+    struct InkRun
+    {
+        int32_t Left;
+        int32_t Length;
+        qsizetype Offset;
+    };
+
     void Prepare(QSize size, qreal ratio, const QString &credit);
     void RenderCredit(const QString &credit);
     void RenderTitleLines();
+    void RenderBackdrop();
     QImage NewLayer(QImage::Format format) const;
     const std::vector<QPoint> &DotShape(int32_t penWidth);
     const std::vector<int32_t> &StreakColumns(int32_t penWidth);
-    void DrawStars(QImage &frame, StarVector &stars);
+    void PlaceStars(StarVector &stars);
+    std::span<const InkRun> RunsOfRow(int32_t y) const;
+    QRgb TitleAt(int32_t x, int32_t y) const;
 
     QSize m_size;
     qreal m_ratio = 1;
@@ -62,6 +100,15 @@ private:
     QImage m_titleLayer;
     QRect m_titleRect;
     std::vector<QRect> m_titleBands;
+    QSize m_backdropSize;
+    std::vector<InkRun> m_backdropRuns;
+    std::vector<QRgb> m_backdropInk;
+    std::vector<QRgb> m_backdropTitle; // the title lines' own pixels there (premultiplied)
+    std::vector<std::size_t> m_firstRunOfRow; // per row, and one past the last
+
+    std::vector<PlacedStar> m_stars;
+    std::vector<StreakPixel> m_streakPixels;
+    std::vector<int32_t> m_lastStreak; // per device column: index into m_stars, or -1
     std::vector<std::vector<QPoint>> m_dotShapes;
     std::vector<std::vector<int32_t>> m_streakColumns;
 };

@@ -107,7 +107,7 @@ void Taa::CreateFormControls()
     ImFick = new ImageView(PaTexte, Asset("ImFick"));
     TimerSterne = NewTimer(this, 10, &Taa::TimerSterneTimer);
     PaCopy = new Panel(this, Colours::GreyTeal);
-    ImSterne = new ImageView(PaCopy);
+    ImSterne = new TitleView(PaCopy);
     PaReg = new Panel(this, Colours::SeaGreen);
     PaReg->setGeometry(0, 0, width(), 50);
 

@@ -2,7 +2,7 @@
 
 #include "anim/planet_record.h"
 #include "anim/star_field.h"
-#include "anim/title_page.h"
+#include "anim/title_view.h"
 #include "hidden/hidden_window.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
@@ -55,7 +55,7 @@ public:
     ImageView *ImFick = nullptr;
     QTimer *TimerSterne = nullptr;
     Panel *PaCopy = nullptr;
-    ImageView *ImSterne = nullptr;
+    TitleView *ImSterne = nullptr;
     Panel *PaReg = nullptr;
     QPushButton *BuBerechnen = nullptr;
     QLabel *LaSeiteNr = nullptr;
@@ -85,11 +85,6 @@ public:
     StarVector StarList;
     bool HotkeyArmed = false;
     QRandomGenerator Random;
-
-    // The title page's painter and the frame it draws next (the one ImSterne showed before
-    // the current one); the last frame stays on show while the page is hidden.
-    TitlePage TitlePainter;
-    QImage TitleFrame;
 
     // Opens the hidden window modally and returns once it is closed; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };

@@ -111,6 +111,7 @@ private slots:
     void emptySizeChangesNothing();
     void creditTextSitsTopLeftBarelyVisible();
     void titleLinesLieOverTheStars();
+    void starsBeneathTheTitleLinesBlendAsQPainterBlends();
     void titleLinesSitInTheirCells();
     void denseFrameIsDrawnAtItsOwnPixels();
 };
@@ -438,6 +439,48 @@ void TestTitlePage::titleLinesLieOverTheStars()
         }
     QVERIFY2(white > 2000, qPrintable(QString::number(white)));
     QVERIFY2(cyan > 20000, qPrintable(QString::number(cyan)));
+}
+
+void TestTitlePage::starsBeneathTheTitleLinesBlendAsQPainterBlends()
+{
+    StarVector streaks = ParkedStars();
+    for (int i = 1; i <= StarCount; ++i)
+        streaks[i] = BrightStar(i % 2 == 0, 100 + 2 * i, -1, 0);
+    const QImage crossed = Frame(streaks);
+
+    // The same sky painted plainly: the streaks' columns, and the title lines drawn on a
+    // layer of their own and blended over them by QPainter.
+    QImage expected(crossed.size(), QImage::Format_RGB32);
+    expected.fill(Black);
+    const int bottom = crossed.height() - 1;
+    int streakColumns = 0;
+    for (int x = 0; x < crossed.width(); ++x) {
+        const QRgb star = crossed.pixel(x, bottom);
+        if (star != Cyan && star != Yellow)
+            continue;
+        ++streakColumns;
+        for (int y = 0; y < expected.height(); ++y)
+            expected.setPixel(x, y, star);
+    }
+    QVERIFY(streakColumns >= 200);
+    QImage lines(crossed.size(), QImage::Format_ARGB32_Premultiplied);
+    lines.fill(Qt::transparent);
+    QPainter painter(&lines);
+    painter.setPen(Qt::white);
+    for (const TitleLine &line : LayOutTitleLines(Width)) {
+        if (line.Text.isEmpty())
+            continue;
+        const QFont font = ProgramFont(line.PixelSize, true);
+        painter.setFont(font);
+        painter.drawText(line.X, line.Y + WindowsTextAscent(font), line.Text);
+    }
+    painter.end();
+    painter.begin(&expected);
+    painter.drawImage(0, 0, lines);
+    painter.end();
+
+    const QRect title(0, TitleTop, Width, TitleBottom - TitleTop + 1);
+    QCOMPARE(crossed.copy(title), expected.copy(title));
 }
 
 void TestTitlePage::titleLinesSitInTheirCells()

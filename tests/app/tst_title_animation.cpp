@@ -87,7 +87,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     QVERIFY(aa.StarList.empty());
-    QVERIFY(aa.ImSterne->Picture().isNull());
+    QVERIFY(aa.ImSterne->Frame().isNull());
 
     // The same ticks, drawn apart from the window from a generator with the same seed.
     QRandomGenerator random(seed);
@@ -98,8 +98,8 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
         aa.TimerSterneTimer();
         QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
         QCOMPARE(aa.StarList.size(), std::size_t(StarCount + 1));
-        QCOMPARE(aa.ImSterne->Picture().size(), QSize(770, 580));
-        QCOMPARE(aa.ImSterne->Picture(), expected);
+        QCOMPARE(aa.ImSterne->Frame().size(), QSize(770, 580));
+        QCOMPARE(aa.ImSterne->Frame(), expected);
     }
     QVERIFY(m_messages.Texts.isEmpty());
 }
@@ -110,9 +110,9 @@ void TestTitleAnimation::ticksMoveTheStarsUnderFixedTitleLines()
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     aa.TimerSterneTimer();
-    const QImage first = aa.ImSterne->Picture();
+    const QImage first = aa.ImSterne->Frame();
     aa.TimerSterneTimer();
-    const QImage second = aa.ImSterne->Picture();
+    const QImage second = aa.ImSterne->Frame();
 
     QCOMPARE(first.size(), second.size());
     QVERIFY(DifferingStarPixels(first, second) > 0);
@@ -132,21 +132,21 @@ void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
     QImage expected;
     aa.TimerSterneTimer();
     QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
-    const QImage shown = aa.ImSterne->Picture().copy();
+    const QImage shown = aa.ImSterne->Frame().copy();
     QCOMPARE(shown, expected);
 
     aa.MainTabStrip->SelectTab(2);
     QVERIFY(!aa.TimerSterne->isActive());
-    QCOMPARE(aa.ImSterne->Picture(), shown);
+    QCOMPARE(aa.ImSterne->Frame(), shown);
 
     // Back on the title page the same sky moves on from where it stopped.
     aa.MainTabStrip->SelectTab(1);
     QVERIFY(aa.TimerSterne->isActive());
-    QCOMPARE(aa.ImSterne->Picture(), shown);
+    QCOMPARE(aa.ImSterne->Frame(), shown);
     aa.TimerSterneTimer();
     QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
-    QVERIFY(aa.ImSterne->Picture() != shown);
-    QCOMPARE(aa.ImSterne->Picture(), expected);
+    QVERIFY(aa.ImSterne->Frame() != shown);
+    QCOMPARE(aa.ImSterne->Frame(), expected);
 }
 
 void TestTitleAnimation::imageWithoutAreaIsLeftAlone_data()
@@ -163,13 +163,13 @@ void TestTitleAnimation::imageWithoutAreaIsLeftAlone()
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     aa.TimerSterneTimer();
-    const QImage shown = aa.ImSterne->Picture().copy();
+    const QImage shown = aa.ImSterne->Frame().copy();
     const StarVector stars = aa.StarList;
 
     aa.ImSterne->resize(size);
     aa.TimerSterneTimer();
 
-    QCOMPARE(aa.ImSterne->Picture(), shown);
+    QCOMPARE(aa.ImSterne->Frame(), shown);
     QCOMPARE(aa.StarList.size(), stars.size());
     QCOMPARE(aa.StarList[1].X, stars[1].X);
     QVERIFY(m_messages.Texts.isEmpty());

@@ -50,7 +50,7 @@ void WaylandDrive::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_aa.get()));
     QCOMPARE(m_aa->size(), QSize(790, 650));
     QCOMPARE(m_aa->MainTabStrip->Selected, 1);
-    QTRY_VERIFY(!m_aa->TitleFrame.isNull());
+    QTRY_VERIFY(!m_aa->ImSterne->Frame().isNull());
     Shot(QStringLiteral("1-title"));
 }
 
