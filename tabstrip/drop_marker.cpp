@@ -3,19 +3,30 @@
 #include "tabstrip/tab_canvas.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPixmap>
 
-QImage DropMarkerImage()
+QImage DropMarkerImage(qreal devicePixelRatio)
 {
     // Drawn on aqua, which then becomes the transparent background.
-    QImage picture(DropMarkerSize, DropMarkerSize, QImage::Format_RGB32);
-    {
+    QImage picture(QSize(DropMarkerSize, DropMarkerSize) * devicePixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    if (devicePixelRatio == 1) {
         TabCanvas canvas(picture);
         canvas.SetBrush(Colours::Aqua);
-        canvas.FillRect(picture.rect());
+        canvas.FillRect(QRect(0, 0, DropMarkerSize, DropMarkerSize));
         canvas.SetBrush(Colours::Black);
         canvas.SetPen(Colours::Black);
         canvas.Polygon({{2, 0}, {28, 0}, {15, 13}});
+    } else {
+        // The same pixels' area, filled at the device's own pixels: the canvas would fill
+        // whole logical pixels and step the sides in doubled stairs.
+        QPainter painter(&picture);
+        painter.fillRect(QRect(0, 0, DropMarkerSize, DropMarkerSize), ToQColor(Colours::Aqua));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(Colours::Black));
+        painter.drawPolygon(QPolygonF({{2, 0}, {29, 0}, {15.5, 14}}));
     }
     QImage marker = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb aqua = ToQColor(Colours::Aqua).rgb();
@@ -31,7 +42,7 @@ QImage DropMarkerImage()
 QLabel *CreateDropMarker(QWidget *host)
 {
     auto *marker = new QLabel(host);
-    marker->setPixmap(QPixmap::fromImage(DropMarkerImage()));
+    marker->setPixmap(QPixmap::fromImage(DropMarkerImage(host->devicePixelRatioF())));
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker->setGeometry(-DropMarkerSize, 0, DropMarkerSize, DropMarkerSize);
     marker->hide();

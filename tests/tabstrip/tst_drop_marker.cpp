@@ -10,6 +10,7 @@ class TestDropMarker : public QObject
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(".?")); }
     void blackTriangleOnTransparentGround();
+    void denseTriangleIsDrawnAtItsOwnPixels();
     void markerStartsHiddenLeftOfTheHost();
 };
 
@@ -25,6 +26,39 @@ void TestDropMarker::blackTriangleOnTransparentGround()
             QCOMPARE(marker.pixel(x, y), inside ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0));
         }
     }
+}
+
+// At twice the pixels the slanted sides step about one device pixel a row, where doubling
+// the plain picture would repeat every row.
+void TestDropMarker::denseTriangleIsDrawnAtItsOwnPixels()
+{
+    const QImage marker = DropMarkerImage(2);
+    QCOMPARE(marker.size(), QSize(64, 64));
+    QCOMPARE(marker.devicePixelRatio(), 2.0);
+    QCOMPARE(marker.deviceIndependentSize().toSize(), QSize(32, 32));
+    QRect ink;
+    QList<QPair<int, int>> extents;
+    for (int y = 0; y < 64; ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < 64; ++x) {
+            const QRgb c = marker.pixel(x, y);
+            QVERIFY(c == qRgba(0, 0, 0, 255) || c == qRgba(0, 0, 0, 0));
+            if (qAlpha(c) == 0)
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            right = x;
+            if (left < 0)
+                left = x;
+        }
+        if (left >= 0)
+            extents.append({left, right});
+    }
+    QVERIFY(std::abs(ink.left() - 4) <= 1 && std::abs(ink.right() - 57) <= 1);
+    QVERIFY(ink.top() == 0 && std::abs(ink.bottom() - 27) <= 1);
+    int repeated = 0;
+    for (int k = 1; k < extents.size(); ++k)
+        repeated += extents[k] == extents[k - 1];
+    QVERIFY2(repeated <= 2, qPrintable(QString::number(repeated)));
 }
 
 void TestDropMarker::markerStartsHiddenLeftOfTheHost()
