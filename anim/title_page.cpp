@@ -273,14 +273,19 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
             x = run.Left + run.Length;
         }
         FillPixels(row + x, row + width, sky);
+        // The title lines are white: wherever they have any alpha the backdrop is not plain
+        // sky. So only the few streak pixels on ink look the lines' pixel up, in memory
+        // the row has not touched.
         // Both go from left to right.
         auto run = runs.begin();
         for (const StreakPixel &p : m_streakPixels) {
-            while (run != runs.end() && run->Left + run->Length <= p.X)
+            if (row[p.X] == sky) {
+                row[p.X] = p.Rgb;
+                continue;
+            }
+            while (run->Left + run->Length <= p.X)
                 ++run;
-            row[p.X] = run != runs.end() && run->Left <= p.X
-                ? Beneath(m_backdropTitle[std::size_t(run->Offset + (p.X - run->Left))], p.Rgb)
-                : p.Rgb;
+            row[p.X] = Beneath(TitleOfRun(*run, p.X), p.Rgb);
         }
     }
     // A later star covers an earlier one (a streak too), the title lines cover all.
@@ -297,6 +302,13 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     }
 }
 
+// The title lines' own pixel (premultiplied) at column x of a run; it is kept right after
+// the run's backdrop pixels, so that the copy of the run has brought it close.
+QRgb TitlePage::TitleOfRun(const InkRun &run, int32_t x) const
+{
+    return m_backdropInk[std::size_t(run.Offset + run.Length + (x - run.Left))];
+}
+
 // The title lines' pixel at a device pixel of the frame, or transparent.
 QRgb TitlePage::TitleAt(int32_t x, int32_t y) const
 {
@@ -306,7 +318,7 @@ QRgb TitlePage::TitleAt(int32_t x, int32_t y) const
     if (after == runs.begin())
         return 0;
     const InkRun &run = *(after - 1);
-    return x < run.Left + run.Length ? m_backdropTitle[std::size_t(run.Offset + (x - run.Left))] : 0;
+    return x < run.Left + run.Length ? TitleOfRun(run, x) : 0;
 }
 
 std::span<const TitlePage::InkRun> TitlePage::RunsOfRow(int32_t y) const
@@ -421,7 +433,6 @@ void TitlePage::RenderBackdrop()
     m_backdropSize = backdrop.size();
     m_backdropRuns.clear();
     m_backdropInk.clear();
-    m_backdropTitle.clear();
     const bool titled = m_size.height() >= MinStarHeight;
     m_firstRunOfRow.assign(std::size_t(backdrop.height()) + 1, 0);
     for (int y = 0; y < backdrop.height(); ++y) {
@@ -439,9 +450,9 @@ void TitlePage::RenderBackdrop()
             m_backdropRuns.push_back({x, end - x, qsizetype(m_backdropInk.size())});
             m_backdropInk.insert(m_backdropInk.end(), line + x, line + end);
             for (int32_t k = x; k < end; ++k)
-                m_backdropTitle.push_back(titled && m_titleRect.contains(k, y)
-                                              ? m_titleLayer.pixel(k - m_titleRect.left(), y - m_titleRect.top())
-                                              : 0);
+                m_backdropInk.push_back(titled && m_titleRect.contains(k, y)
+                                            ? m_titleLayer.pixel(k - m_titleRect.left(), y - m_titleRect.top())
+                                            : 0);
             x = end;
         }
         m_firstRunOfRow[std::size_t(y) + 1] = m_backdropRuns.size();

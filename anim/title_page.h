@@ -73,7 +73,7 @@ private:
         QRgb Rgb;
     };
     // Pixels of a backdrop row that differ from the sky (with short gaps between them);
-    // they start at Offset in m_backdropInk.
+    // they start at Offset in m_backdropInk, and the title lines' own pixels there follow.
     struct InkRun
     {
         int32_t Left;
@@ -90,6 +90,7 @@ private:
     const std::vector<int32_t> &StreakColumns(int32_t penWidth);
     void PlaceStars(StarVector &stars);
     std::span<const InkRun> RunsOfRow(int32_t y) const;
+    QRgb TitleOfRun(const InkRun &run, int32_t x) const;
     QRgb TitleAt(int32_t x, int32_t y) const;
 
     QSize m_size;
@@ -103,7 +104,6 @@ private:
     QSize m_backdropSize;
     std::vector<InkRun> m_backdropRuns;
     std::vector<QRgb> m_backdropInk;
-    std::vector<QRgb> m_backdropTitle; // the title lines' own pixels there (premultiplied)
     std::vector<std::size_t> m_firstRunOfRow; // per row, and one past the last
 
     std::vector<PlacedStar> m_stars;
