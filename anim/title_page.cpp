@@ -43,8 +43,6 @@ constexpr int32_t CreditPoints = 16;
 constexpr int32_t CreditLeft = 10;
 constexpr int32_t CreditTop = 10;
 constexpr int32_t MinStarHeight = 21;
-// Device rows per band of the title lines' ink: a few, so that each band hugs its line.
-constexpr int TitleBandRows = 8;
 
 const QColor SkyColour(0, 0, 0);
 const QColor CreditColour(4, 4, 4);
@@ -71,42 +69,23 @@ QImage PenStroke(int32_t penWidth, int32_t length, int32_t margin, qreal ratio)
     return stroke;
 }
 
-// The smallest rectangle that holds every pixel other than `empty`.
+// The smallest rectangle that holds every pixel other than `empty`, in a 32-bit image.
 QRect InkBounds(const QImage &image, QRgb empty)
 {
     QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != empty)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// The ink of a transparent layer as bands of at most `rows` rows, each as narrow as its ink;
-// rows without ink are left out. Blending the bands gives the pixels blending the whole
-// layer gives, without the work on the transparent rest.
-std::vector<QRect> InkBands(const QImage &layer, int rows)
-{
-    std::vector<QRect> bands;
-    for (int top = 0; top < layer.height(); top += rows) {
-        const QRect band(0, top, layer.width(), std::min(rows, layer.height() - top));
-        QRect ink;
-        for (int y = band.top(); y <= band.bottom(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-            int left = 0;
-            while (left < layer.width() && qAlpha(line[left]) == 0)
-                ++left;
-            if (left == layer.width())
-                continue;
-            int right = layer.width() - 1;
-            while (qAlpha(line[right]) == 0)
-                --right;
-            ink |= QRect(left, y, right - left + 1, 1);
-        }
-        if (!ink.isEmpty())
-            bands.push_back(ink);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int left = 0;
+        while (left < image.width() && line[left] == empty)
+            ++left;
+        if (left == image.width())
+            continue;
+        int right = image.width() - 1;
+        while (line[right] == empty)
+            --right;
+        bounds |= QRect(left, y, right - left + 1, 1);
     }
-    return bands;
+    return bounds;
 }
 
 // The part of an opaque channel value `d` that still shows under a premultiplied pixel of
@@ -406,10 +385,7 @@ void TitlePage::RenderTitleLines()
     }
     painter.end();
     layer.setDevicePixelRatio(1);
-    m_titleBands = InkBands(layer, TitleBandRows);
-    m_titleRect = QRect();
-    for (const QRect &band : m_titleBands)
-        m_titleRect |= band;
+    m_titleRect = InkBounds(layer, qRgba(0, 0, 0, 0));
     m_titleLayer = layer.copy(m_titleRect);
 }
 
@@ -419,13 +395,12 @@ void TitlePage::RenderBackdrop()
 {
     QImage backdrop(m_size * m_ratio, QImage::Format_RGB32);
     backdrop.fill(SkyColour);
+    const bool titled = m_size.height() >= MinStarHeight;
     QPainter painter(&backdrop);
     if (!m_creditRect.isEmpty())
         painter.drawImage(m_creditRect.topLeft(), m_creditPatch);
-    if (m_size.height() >= MinStarHeight) {
-        for (const QRect &band : m_titleBands)
-            painter.drawImage(band.topLeft(), m_titleLayer, band.translated(-m_titleRect.topLeft()));
-    }
+    if (titled && !m_titleRect.isEmpty())
+        painter.drawImage(m_titleRect.topLeft(), m_titleLayer);
     painter.end();
     // Gaps this short are copied with the ink around them rather than filled.
     constexpr int32_t ShortGap = 32;
@@ -433,7 +408,6 @@ void TitlePage::RenderBackdrop()
     m_backdropSize = backdrop.size();
     m_backdropRuns.clear();
     m_backdropInk.clear();
-    const bool titled = m_size.height() >= MinStarHeight;
     m_firstRunOfRow.assign(std::size_t(backdrop.height()) + 1, 0);
     for (int y = 0; y < backdrop.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(backdrop.constScanLine(y));
@@ -534,7 +508,6 @@ void TitlePage::PlaceStars(StarVector &stars)
                 m_lastStreak[std::size_t(x)] = int32_t(k);
         }
     }
-    m_streakPixels.clear();
     for (int32_t x = 0; x < width; ++x) {
         const int32_t k = m_lastStreak[std::size_t(x)];
         if (k >= 0)

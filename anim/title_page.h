@@ -100,7 +100,6 @@ private:
     QRect m_creditRect;
     QImage m_titleLayer;
     QRect m_titleRect;
-    std::vector<QRect> m_titleBands;
     QSize m_backdropSize;
     std::vector<InkRun> m_backdropRuns;
     std::vector<QRgb> m_backdropInk;
