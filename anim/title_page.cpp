@@ -215,6 +215,20 @@ std::vector<TitleLine> LayOutTitleLines(int32_t width)
     return lines;
 }
 
+void DrawTitleLines(QPainter &painter, int32_t width)
+{
+    painter.setPen(TitleColour);
+    const std::vector<TitleLine> lines = LayOutTitleLines(width);
+    for (int32_t k = 1; k <= High(lines); ++k) {
+        const TitleLine &line = At(lines, k);
+        if (line.Text.isEmpty())
+            continue;
+        const QFont font = ProgramFont(line.PixelSize, true);
+        painter.setFont(font);
+        painter.drawText(line.X, line.Y + WindowsTextAscent(font), line.Text);
+    }
+}
+
 bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random, qreal devicePixelRatio)
 {
     // The star formulas divide by the width and by half the larger side.
@@ -373,16 +387,7 @@ void TitlePage::RenderTitleLines()
     QImage layer = NewLayer(QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
-    painter.setPen(TitleColour);
-    const std::vector<TitleLine> lines = LayOutTitleLines(m_size.width());
-    for (int32_t k = 1; k <= High(lines); ++k) {
-        const TitleLine &line = At(lines, k);
-        if (line.Text.isEmpty())
-            continue;
-        const QFont font = ProgramFont(line.PixelSize, true);
-        painter.setFont(font);
-        painter.drawText(line.X, line.Y + WindowsTextAscent(font), line.Text);
-    }
+    DrawTitleLines(painter, m_size.width());
     painter.end();
     layer.setDevicePixelRatio(1);
     m_titleRect = InkBounds(layer, qRgba(0, 0, 0, 0));

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class QPainter;
 class QRandomGenerator;
 
 // Font height in pixels of a size in points at 96 dpi, rounded as Windows rounds it.
@@ -29,6 +30,9 @@ struct TitleLine
 // The twelve title lines laid out for a frame of the given width; 1-based, element 0 unused.
 // Lines 1-8 are centred each on its own; lines 9-12 all start where line 9, centred, starts.
 std::vector<TitleLine> LayOutTitleLines(int32_t width);
+
+// Draws the title lines, white, laid out for that width.
+void DrawTitleLines(QPainter &painter, int32_t width);
 
 // The frames of the title page: black sky, the barely visible credit text, the stars, and
 // the title lines on top. The stars belong to the caller; the page keeps what one frame

@@ -466,14 +466,7 @@ void TestTitlePage::starsBeneathTheTitleLinesBlendAsQPainterBlends()
     QImage lines(crossed.size(), QImage::Format_ARGB32_Premultiplied);
     lines.fill(Qt::transparent);
     QPainter painter(&lines);
-    painter.setPen(Qt::white);
-    for (const TitleLine &line : LayOutTitleLines(Width)) {
-        if (line.Text.isEmpty())
-            continue;
-        const QFont font = ProgramFont(line.PixelSize, true);
-        painter.setFont(font);
-        painter.drawText(line.X, line.Y + WindowsTextAscent(font), line.Text);
-    }
+    DrawTitleLines(painter, Width);
     painter.end();
     painter.begin(&expected);
     painter.drawImage(0, 0, lines);
