@@ -4,14 +4,13 @@
 #include "platform/error_guard.h"
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
-#include "tests/test_helpers.h"
-
 #include <QtTest>
 
 #include <memory>

@@ -3,13 +3,12 @@
 #include "tabstrip/tab_strip.h"
 #include "tests/app/soak_driver.h"
 #include "tests/app/soak_stream.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
-#include "tests/test_helpers.h"
-
 #include <QtTest>
 
 #include <functional>

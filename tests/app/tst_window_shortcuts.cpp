@@ -4,13 +4,12 @@
 #include "platform/error_guard.h"
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include "tests/test_helpers.h"
-
 #include <QtTest>
 
 #include <memory>

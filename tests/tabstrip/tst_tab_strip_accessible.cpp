@@ -2,11 +2,10 @@
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_strip.h"
 #include "tabstrip/tab_strip_accessible.h"
+#include "tests/test_helpers.h"
 
 #include <QAccessible>
 #include <QPushButton>
-#include "tests/test_helpers.h"
-
 #include <QtTest>
 
 #include <memory>
