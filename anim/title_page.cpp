@@ -91,9 +91,11 @@ QRect InkBounds(const QImage &image, QRgb empty)
 // The part of an opaque channel value `d` that still shows under a premultiplied pixel of
 // alpha `a` that QPainter draws over it. Taken from QPainter itself, once: a star beneath
 // the title lines then gets exactly the pixels that blending the lines over it gives.
+// A star's channel stays the same down a streak while the alpha changes, so [d][a] keeps
+// what one streak needs in a few cache lines.
 struct ShowThrough
 {
-    uint8_t Part[256][256]; // [a][d]
+    uint8_t Part[256][256]; // [d][a]
 };
 
 const ShowThrough &ShowThroughTable()
@@ -115,7 +117,7 @@ const ShowThrough &ShowThroughTable()
         ShowThrough t{};
         for (int d = 0; d < 256; ++d)
             for (int a = 0; a < 256; ++a)
-                t.Part[a][d] = uint8_t(qRed(under.pixel(a, d)));
+                t.Part[d][a] = uint8_t(qRed(under.pixel(a, d)));
         return t;
     }();
     return table;
@@ -151,13 +153,21 @@ private:
 
 // A star's pixel beneath a pixel of the title lines (premultiplied; transparent where
 // there is none): what blending the lines over the star gives.
-QRgb Beneath(QRgb title, QRgb rgb)
+QRgb Beneath(const ShowThrough &table, QRgb title, QRgb rgb)
 {
     const int alpha = qAlpha(title);
     if (alpha == 0)
         return rgb;
-    const auto &part = ShowThroughTable().Part[alpha];
-    return qRgb(qRed(title) + part[qRed(rgb)], qGreen(title) + part[qGreen(rgb)], qBlue(title) + part[qBlue(rgb)]);
+    return qRgb(qRed(title) + table.Part[qRed(rgb)][alpha], qGreen(title) + table.Part[qGreen(rgb)][alpha],
+                qBlue(title) + table.Part[qBlue(rgb)][alpha]);
+}
+
+// The premultiplied pixel of white title lines that gives this backdrop pixel over plain
+// sky.
+QRgb WhiteOverSkyGives(QRgb backdrop)
+{
+    const int alpha = qRed(backdrop);
+    return qRgba(alpha, alpha, alpha, alpha);
 }
 
 // Most of a frame is plain sky: its fill gets the widest stores the processor has.
@@ -255,31 +265,29 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     const FrameWriter frame(target, origin, m_backdropSize);
     const QRgb sky = SkyColour.rgb();
     const int32_t width = m_backdropSize.width();
-    // Row by row, so that a streak's pixels are written while their row is at hand.
+    const ShowThrough &table = ShowThroughTable();
+    // Row by row, each from left to right: a streak's pixels are written while their row is
+    // at hand, over sky without reading it back, and over ink beneath the title lines.
     for (int32_t y = 0; y < frame.Height(); ++y) {
         QRgb *row = frame.Row(y);
-        const std::span<const InkRun> runs = RunsOfRow(y);
         int32_t x = 0;
-        for (const InkRun &run : runs) {
+        auto streak = m_streakPixels.begin();
+        const auto end = m_streakPixels.end();
+        for (const InkRun &run : RunsOfRow(y)) {
             FillPixels(row + x, row + run.Left, sky);
+            for (; streak != end && streak->X < run.Left; ++streak)
+                row[streak->X] = streak->Rgb;
             std::copy_n(m_backdropInk.data() + run.Offset, run.Length, row + run.Left);
             x = run.Left + run.Length;
+            for (; streak != end && streak->X < x; ++streak) {
+                QRgb &pixel = row[streak->X];
+                const QRgb title = run.WhiteOnSky ? WhiteOverSkyGives(pixel) : TitleOfRun(run, streak->X);
+                pixel = Beneath(table, title, streak->Rgb);
+            }
         }
         FillPixels(row + x, row + width, sky);
-        // The title lines are white: wherever they have any alpha the backdrop is not plain
-        // sky. So only the few streak pixels on ink look the lines' pixel up, in memory
-        // the row has not touched.
-        // Both go from left to right.
-        auto run = runs.begin();
-        for (const StreakPixel &p : m_streakPixels) {
-            if (row[p.X] == sky) {
-                row[p.X] = p.Rgb;
-                continue;
-            }
-            while (run->Left + run->Length <= p.X)
-                ++run;
-            row[p.X] = Beneath(TitleOfRun(*run, p.X), p.Rgb);
-        }
+        for (; streak != end; ++streak)
+            row[streak->X] = streak->Rgb;
     }
     // A later star covers an earlier one (a streak too), the title lines cover all.
     for (std::size_t k = 0; k < m_stars.size(); ++k) {
@@ -290,16 +298,15 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
             const int32_t x = star.X + d.x();
             const int32_t y = star.Y + d.y();
             if (frame.Inside(x, y) && int64_t(k) > At(m_lastStreak, x))
-                frame.Row(y)[x] = Beneath(TitleAt(x, y), star.Rgb);
+                frame.Row(y)[x] = Beneath(table, TitleAt(x, y), star.Rgb);
         }
     }
 }
 
-// The title lines' own pixel (premultiplied) at column x of a run; it is kept right after
-// the run's backdrop pixels, so that the copy of the run has brought it close.
+// The title lines' own pixel (premultiplied) at column x of a run.
 QRgb TitlePage::TitleOfRun(const InkRun &run, int32_t x) const
 {
-    return m_backdropInk[std::size_t(run.Offset + run.Length + (x - run.Left))];
+    return m_titleInk[std::size_t(run.Offset + (x - run.Left))];
 }
 
 // The title lines' pixel at a device pixel of the frame, or transparent.
@@ -413,6 +420,7 @@ void TitlePage::RenderBackdrop()
     m_backdropSize = backdrop.size();
     m_backdropRuns.clear();
     m_backdropInk.clear();
+    m_titleInk.clear();
     m_firstRunOfRow.assign(std::size_t(backdrop.height()) + 1, 0);
     for (int y = 0; y < backdrop.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(backdrop.constScanLine(y));
@@ -426,12 +434,16 @@ void TitlePage::RenderBackdrop()
             for (int32_t k = end; k < w && k <= end + ShortGap; ++k)
                 if (line[k] != sky)
                     end = k + 1;
-            m_backdropRuns.push_back({x, end - x, qsizetype(m_backdropInk.size())});
+            InkRun run{x, end - x, qsizetype(m_backdropInk.size()), true};
             m_backdropInk.insert(m_backdropInk.end(), line + x, line + end);
-            for (int32_t k = x; k < end; ++k)
-                m_backdropInk.push_back(titled && m_titleRect.contains(k, y)
-                                            ? m_titleLayer.pixel(k - m_titleRect.left(), y - m_titleRect.top())
-                                            : 0);
+            for (int32_t k = x; k < end; ++k) {
+                const QRgb title = titled && m_titleRect.contains(k, y)
+                                       ? m_titleLayer.pixel(k - m_titleRect.left(), y - m_titleRect.top())
+                                       : 0;
+                m_titleInk.push_back(title);
+                run.WhiteOnSky = run.WhiteOnSky && title == WhiteOverSkyGives(line[k]);
+            }
+            m_backdropRuns.push_back(run);
             x = end;
         }
         m_firstRunOfRow[std::size_t(y) + 1] = m_backdropRuns.size();

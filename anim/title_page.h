@@ -77,12 +77,16 @@ private:
         QRgb Rgb;
     };
     // Pixels of a backdrop row that differ from the sky (with short gaps between them);
-    // they start at Offset in m_backdropInk, and the title lines' own pixels there follow.
+    // they start at Offset in m_backdropInk, and the title lines' own pixels there at the
+    // same offset in m_titleInk.
     struct InkRun
     {
         int32_t Left;
         int32_t Length;
         qsizetype Offset;
+        // At every pixel the backdrop is what the white title lines give over plain sky, so
+        // the lines' pixel follows from the backdrop's own: no look-up far from the row.
+        bool WhiteOnSky;
     };
 
     void Prepare(QSize size, qreal ratio, const QString &credit);
@@ -107,6 +111,7 @@ private:
     QSize m_backdropSize;
     std::vector<InkRun> m_backdropRuns;
     std::vector<QRgb> m_backdropInk;
+    std::vector<QRgb> m_titleInk;
     std::vector<std::size_t> m_firstRunOfRow; // per row, and one past the last
 
     std::vector<PlacedStar> m_stars;
