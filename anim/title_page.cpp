@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace {
 
@@ -123,15 +124,13 @@ const ShowThrough &ShowThroughTable()
     return table;
 }
 
-// Writes straight into the pixels of a frame that lies in `target` at `origin`: a few
-// thousand per frame, too many for a call through QImage each. Outside the frame nothing
-// is written.
+// The rows of a frame that lies in `target` at `origin`, written straight into: a call
+// through QImage for each of a frame's pixels would cost more than the pixel.
 class FrameWriter
 {
 public:
     FrameWriter(QImage &target, QPoint origin, QSize size)
-        : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_origin(origin), m_width(size.width()),
-          m_height(size.height())
+        : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_origin(origin), m_height(size.height())
     {
     }
 
@@ -140,14 +139,12 @@ public:
         return reinterpret_cast<QRgb *>(m_bits + qsizetype(m_origin.y() + y) * m_bytesPerLine) + m_origin.x();
     }
 
-    bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     int32_t Height() const { return m_height; }
 
 private:
     uchar *m_bits;
     qsizetype m_bytesPerLine;
     QPoint m_origin;
-    int32_t m_width;
     int32_t m_height;
 };
 
@@ -250,9 +247,9 @@ bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random,
     // Built before the frame changes: should it fail, the last frame stays.
     const QString credit = BuildCreditText();
     Prepare(size, ratio, credit);
-    m_stars.clear();
     m_streakPixels.clear();
-    m_lastStreak.clear();
+    m_dotPixels.clear();
+    m_firstDotOfRow.assign(std::size_t(m_backdropSize.height()) + 1, 0);
     if (size.height() >= MinStarHeight)
         PlaceStars(stars);
     return true;
@@ -279,34 +276,22 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
                 row[streak->X] = streak->Rgb;
             std::copy_n(m_backdropInk.data() + run.Offset, run.Length, row + run.Left);
             x = run.Left + run.Length;
-            for (; streak != end && streak->X < x; ++streak) {
-                QRgb &pixel = row[streak->X];
-                const QRgb title = run.WhiteOnSky ? WhiteOverSkyGives(pixel) : TitleOfRun(run, streak->X);
-                pixel = Beneath(table, title, streak->Rgb);
-            }
+            for (; streak != end && streak->X < x; ++streak)
+                row[streak->X] = Beneath(table, TitleOfRun(run, streak->X), streak->Rgb);
         }
         FillPixels(row + x, row + width, sky);
         for (; streak != end; ++streak)
             row[streak->X] = streak->Rgb;
-    }
-    // A later star covers an earlier one (a streak too), the title lines cover all.
-    for (std::size_t k = 0; k < m_stars.size(); ++k) {
-        const PlacedStar &star = m_stars[k];
-        if (star.Y < 0)
-            continue;
-        for (const QPoint &d : At(m_dotShapes, star.Pen)) {
-            const int32_t x = star.X + d.x();
-            const int32_t y = star.Y + d.y();
-            if (frame.Inside(x, y) && int64_t(k) > At(m_lastStreak, x))
-                frame.Row(y)[x] = Beneath(table, TitleAt(x, y), star.Rgb);
-        }
+        for (const DotPixel &dot : DotsOfRow(y))
+            row[dot.X] = Beneath(table, TitleAt(dot.X, y), dot.Rgb);
     }
 }
 
 // The title lines' own pixel (premultiplied) at column x of a run.
 QRgb TitlePage::TitleOfRun(const InkRun &run, int32_t x) const
 {
-    return m_titleInk[std::size_t(run.Offset + (x - run.Left))];
+    const std::size_t k = std::size_t(run.Offset + (x - run.Left));
+    return run.WhiteOnSky ? WhiteOverSkyGives(m_backdropInk[k]) : m_titleInk[k];
 }
 
 // The title lines' pixel at a device pixel of the frame, or transparent.
@@ -319,6 +304,12 @@ QRgb TitlePage::TitleAt(int32_t x, int32_t y) const
         return 0;
     const InkRun &run = *(after - 1);
     return x < run.Left + run.Length ? TitleOfRun(run, x) : 0;
+}
+
+std::span<const TitlePage::DotPixel> TitlePage::DotsOfRow(int32_t y) const
+{
+    const std::size_t first = At(m_firstDotOfRow, y);
+    return std::span<const DotPixel>(m_dotPixels).subspan(first, At(m_firstDotOfRow, y + 1) - first);
 }
 
 std::span<const TitlePage::InkRun> TitlePage::RunsOfRow(int32_t y) const
@@ -500,34 +491,56 @@ const std::vector<int32_t> &TitlePage::StreakColumns(int32_t penWidth)
 
 void TitlePage::PlaceStars(StarVector &stars)
 {
-    m_stars.reserve(StarCount);
+    std::vector<PlacedStar> placed;
+    placed.reserve(StarCount);
     for (int32_t i = StarCount; i >= 1; --i) {
         const StarDot dot = AdvanceStar(At(stars, i), m_size.width(), m_size.height());
         const int32_t pen = std::max(dot.PenWidth, 1);
-        // Shapes are made here, so that composing only reads them.
-        if (dot.Y < 0)
-            StreakColumns(pen);
-        else
-            DotShape(pen);
-        m_stars.push_back({DevicePixel(dot.Column, m_ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, m_ratio), pen,
-                           StarRgb(dot)});
+        placed.push_back({DevicePixel(dot.Column, m_ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, m_ratio), pen,
+                          StarRgb(dot)});
     }
     // Each column that a streak crosses shows the last streak that crosses it.
     const int32_t width = m_backdropSize.width();
-    m_lastStreak.assign(std::size_t(width), -1);
-    for (std::size_t k = 0; k < m_stars.size(); ++k) {
-        const PlacedStar &star = m_stars[k];
+    std::vector<int32_t> lastStreak(std::size_t(width), -1);
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const PlacedStar &star = placed[k];
         if (star.Y >= 0)
             continue;
-        for (const int32_t dx : At(m_streakColumns, star.Pen)) {
+        for (const int32_t dx : StreakColumns(star.Pen)) {
             const int32_t x = star.X + dx;
             if (x >= 0 && x < width)
-                m_lastStreak[std::size_t(x)] = int32_t(k);
+                lastStreak[std::size_t(x)] = int32_t(k);
         }
     }
     for (int32_t x = 0; x < width; ++x) {
-        const int32_t k = m_lastStreak[std::size_t(x)];
+        const int32_t k = lastStreak[std::size_t(x)];
         if (k >= 0)
-            m_streakPixels.push_back({x, At(m_stars, k).Rgb});
+            m_streakPixels.push_back({x, At(placed, k).Rgb});
     }
+    PlaceDots(placed, lastStreak);
+}
+
+// The dot pixels that show, sorted by row and kept in drawing order within a row, where a
+// later star covers an earlier one (a streak too): composing writes them with their row.
+void TitlePage::PlaceDots(const std::vector<PlacedStar> &placed, const std::vector<int32_t> &lastStreak)
+{
+    const QRect frame(QPoint(0, 0), m_backdropSize);
+    std::vector<std::pair<int32_t, DotPixel>> shown; // row and pixel
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const PlacedStar &star = placed[k];
+        if (star.Y < 0)
+            continue;
+        for (const QPoint &d : DotShape(star.Pen)) {
+            const QPoint p(star.X + d.x(), star.Y + d.y());
+            if (frame.contains(p) && int64_t(k) > lastStreak[std::size_t(p.x())]) {
+                shown.push_back({p.y(), {p.x(), star.Rgb}});
+                ++m_firstDotOfRow[std::size_t(p.y()) + 1];
+            }
+        }
+    }
+    std::partial_sum(m_firstDotOfRow.begin(), m_firstDotOfRow.end(), m_firstDotOfRow.begin());
+    std::vector<std::size_t> next(m_firstDotOfRow.begin(), m_firstDotOfRow.end() - 1);
+    m_dotPixels.resize(shown.size());
+    for (const auto &[y, pixel] : shown)
+        m_dotPixels[next[std::size_t(y)]++] = pixel;
 }
