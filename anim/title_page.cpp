@@ -263,8 +263,9 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     const QRgb sky = SkyColour.rgb();
     const int32_t width = m_backdropSize.width();
     const ShowThrough &table = ShowThroughTable();
-    // Row by row, each from left to right: a streak's pixels are written while their row is
-    // at hand, over sky without reading it back, and over ink beneath the title lines.
+    // Row by row, each from left to right: the stars' pixels are written while their row is
+    // at hand. A streak's pixel goes over sky without reading it back and over ink beneath
+    // the title lines; the dots come last, as they cover the streaks.
     for (int32_t y = 0; y < frame.Height(); ++y) {
         QRgb *row = frame.Row(y);
         int32_t x = 0;

@@ -54,7 +54,7 @@ public:
 
     // Writes every pixel of the last frame into `target` (RGB32 or premultiplied ARGB32),
     // its top-left corner at `origin`; the frame must lie inside the target. One pass over
-    // the rows, then the few star pixels: no full frame is copied twice.
+    // the rows, stars included: no full frame is copied twice.
     void Compose(QImage &target, QPoint origin) const;
 
     // Advance, then the complete frame into `frame`, which gets the device pixel ratio.
