@@ -167,14 +167,15 @@ QRgb WhiteOverSkyGives(QRgb backdrop)
     return qRgba(alpha, alpha, alpha, alpha);
 }
 
-// Most of a frame is plain sky: its fill gets the widest stores the processor has.
+// Most of a frame is plain sky crossed by the streaks, copied from one row that stays in
+// the cache: the copy gets the widest stores the processor has.
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void FillPixels(QRgb *from, QRgb *to, QRgb rgb)
+void CopyPixels(const QRgb *from, const QRgb *end, QRgb *to)
 {
-    for (QRgb *p = from; p < to; ++p)
-        *p = rgb;
+    for (; from < end; ++from, ++to)
+        *to = *from;
 }
 
 // A logical coordinate's first device pixel.
@@ -263,26 +264,28 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     const QRgb sky = SkyColour.rgb();
     const int32_t width = m_backdropSize.width();
     const ShowThrough &table = ShowThroughTable();
-    // Row by row, each from left to right: the stars' pixels are written while their row is
-    // at hand. A streak's pixel goes over sky without reading it back and over ink beneath
-    // the title lines; the dots come last, as they cover the streaks.
+    // Away from the ink every row is the same sky crossed by the streaks: that row is made
+    // once and copied. The rest is written row by row, while the row is at hand: the ink,
+    // the streaks over it beneath the title lines, and the dots last, as they cover the
+    // streaks.
+    std::vector<QRgb> skyRow(std::size_t(width), sky);
+    for (const StreakPixel &p : m_streakPixels)
+        skyRow[std::size_t(p.X)] = p.Rgb;
     for (int32_t y = 0; y < frame.Height(); ++y) {
         QRgb *row = frame.Row(y);
         int32_t x = 0;
         auto streak = m_streakPixels.begin();
         const auto end = m_streakPixels.end();
         for (const InkRun &run : RunsOfRow(y)) {
-            FillPixels(row + x, row + run.Left, sky);
-            for (; streak != end && streak->X < run.Left; ++streak)
-                row[streak->X] = streak->Rgb;
+            CopyPixels(skyRow.data() + x, skyRow.data() + run.Left, row + x);
             std::copy_n(m_backdropInk.data() + run.Offset, run.Length, row + run.Left);
             x = run.Left + run.Length;
+            while (streak != end && streak->X < run.Left)
+                ++streak;
             for (; streak != end && streak->X < x; ++streak)
                 row[streak->X] = Beneath(table, TitleOfRun(run, streak->X), streak->Rgb);
         }
-        FillPixels(row + x, row + width, sky);
-        for (; streak != end; ++streak)
-            row[streak->X] = streak->Rgb;
+        CopyPixels(skyRow.data() + x, skyRow.data() + width, row + x);
         for (const DotPixel &dot : DotsOfRow(y))
             row[dot.X] = Beneath(table, TitleAt(dot.X, y), dot.Rgb);
     }
