@@ -178,6 +178,15 @@ void CopyPixels(const QRgb *from, const QRgb *end, QRgb *to)
         *to = *from;
 }
 
+// The items of row y, where items are kept row after row and firstOfRow holds where each
+// row starts, and one past the last.
+template<typename Item>
+std::span<const Item> RowOf(const std::vector<Item> &items, const std::vector<std::size_t> &firstOfRow, int32_t y)
+{
+    const std::size_t first = At(firstOfRow, y);
+    return std::span<const Item>(items).subspan(first, At(firstOfRow, y + 1) - first);
+}
+
 // A logical coordinate's first device pixel.
 int32_t DevicePixel(int32_t logical, qreal ratio)
 {
@@ -269,7 +278,7 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     // the streaks over it beneath the title lines, and the dots last, as they cover the
     // streaks.
     std::vector<QRgb> skyRow(std::size_t(width), sky);
-    for (const StreakPixel &p : m_streakPixels)
+    for (const StarPixel &p : m_streakPixels)
         skyRow[std::size_t(p.X)] = p.Rgb;
     for (int32_t y = 0; y < frame.Height(); ++y) {
         QRgb *row = frame.Row(y);
@@ -286,7 +295,7 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
                 row[streak->X] = Beneath(table, TitleOfRun(run, streak->X), streak->Rgb);
         }
         CopyPixels(skyRow.data() + x, skyRow.data() + width, row + x);
-        for (const DotPixel &dot : DotsOfRow(y))
+        for (const StarPixel &dot : DotsOfRow(y))
             row[dot.X] = Beneath(table, TitleAt(dot.X, y), dot.Rgb);
     }
 }
@@ -310,16 +319,14 @@ QRgb TitlePage::TitleAt(int32_t x, int32_t y) const
     return x < run.Left + run.Length ? TitleOfRun(run, x) : 0;
 }
 
-std::span<const TitlePage::DotPixel> TitlePage::DotsOfRow(int32_t y) const
+std::span<const TitlePage::StarPixel> TitlePage::DotsOfRow(int32_t y) const
 {
-    const std::size_t first = At(m_firstDotOfRow, y);
-    return std::span<const DotPixel>(m_dotPixels).subspan(first, At(m_firstDotOfRow, y + 1) - first);
+    return RowOf(m_dotPixels, m_firstDotOfRow, y);
 }
 
 std::span<const TitlePage::InkRun> TitlePage::RunsOfRow(int32_t y) const
 {
-    const std::size_t first = At(m_firstRunOfRow, y);
-    return std::span<const InkRun>(m_backdropRuns).subspan(first, At(m_firstRunOfRow, y + 1) - first);
+    return RowOf(m_backdropRuns, m_firstRunOfRow, y);
 }
 
 bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
@@ -499,9 +506,8 @@ void TitlePage::PlaceStars(StarVector &stars)
     placed.reserve(StarCount);
     for (int32_t i = StarCount; i >= 1; --i) {
         const StarDot dot = AdvanceStar(At(stars, i), m_size.width(), m_size.height());
-        const int32_t pen = std::max(dot.PenWidth, 1);
-        placed.push_back({DevicePixel(dot.Column, m_ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, m_ratio), pen,
-                          StarRgb(dot)});
+        placed.push_back({DevicePixel(dot.Column, m_ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, m_ratio),
+                          dot.PenWidth, StarRgb(dot)});
     }
     // Each column that a streak crosses shows the last streak that crosses it.
     const int32_t width = m_backdropSize.width();
@@ -529,7 +535,7 @@ void TitlePage::PlaceStars(StarVector &stars)
 void TitlePage::PlaceDots(const std::vector<PlacedStar> &placed, const std::vector<int32_t> &lastStreak)
 {
     const QRect frame(QPoint(0, 0), m_backdropSize);
-    std::vector<std::pair<int32_t, DotPixel>> shown; // row and pixel
+    std::vector<std::pair<int32_t, StarPixel>> shown; // row and pixel
     for (std::size_t k = 0; k < placed.size(); ++k) {
         const PlacedStar &star = placed[k];
         if (star.Y < 0)

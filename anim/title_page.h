@@ -70,14 +70,9 @@ private:
         int32_t Pen;
         QRgb Rgb;
     };
-    // A pixel of a dot that shows, in its row.
-    struct DotPixel
-    {
-        int32_t X;
-        QRgb Rgb;
-    };
-    // A column that a streak crosses, in the colour of the last streak that crosses it.
-    struct StreakPixel
+    // A star's pixel at a column of a row: a dot's pixel that shows, or a column that a
+    // streak crosses, in the colour of the last streak that crosses it.
+    struct StarPixel
     {
         int32_t X;
         QRgb Rgb;
@@ -104,7 +99,7 @@ private:
     const std::vector<int32_t> &StreakColumns(int32_t penWidth);
     void PlaceStars(StarVector &stars);
     void PlaceDots(const std::vector<PlacedStar> &placed, const std::vector<int32_t> &lastStreak);
-    std::span<const DotPixel> DotsOfRow(int32_t y) const;
+    std::span<const StarPixel> DotsOfRow(int32_t y) const;
     std::span<const InkRun> RunsOfRow(int32_t y) const;
     QRgb TitleOfRun(const InkRun &run, int32_t x) const;
     QRgb TitleAt(int32_t x, int32_t y) const;
@@ -122,8 +117,8 @@ private:
     std::vector<QRgb> m_titleInk;
     std::vector<std::size_t> m_firstRunOfRow; // per row, and one past the last
 
-    std::vector<StreakPixel> m_streakPixels;
-    std::vector<DotPixel> m_dotPixels;
+    std::vector<StarPixel> m_streakPixels;
+    std::vector<StarPixel> m_dotPixels;
     std::vector<std::size_t> m_firstDotOfRow; // per row, and one past the last
     std::vector<std::vector<QPoint>> m_dotShapes;
     std::vector<std::vector<int32_t>> m_streakColumns;
