@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-  clang strace
+  clang libclang-rt-14-dev strace
   time
 )
 
@@ -36,15 +36,32 @@ install_packages() {
     || die "apt-get install failed for: ${missing[*]}"
 }
 
+# configure_tree <dir> <build type> [extra cmake args...]: configures the tree when it is
+# new, and again from scratch when the arguments or the compiler and flags from the
+# environment (CC, CXX, CXXFLAGS, LDFLAGS) differ from the last time: CMake reads those
+# only on a fresh configure, so an old cache would silently keep the old ones.
+configure_tree() {
+  local dir=$1 type=$2; shift 2
+  local gen=() fresh=()
+  command -v ninja >/dev/null 2>&1 && gen=(-G Ninja)
+  local args=(-DCMAKE_BUILD_TYPE="$type" "$@")
+  local stamp
+  stamp=$(printf '%s\n' "${gen[@]}" "${args[@]}" "CC=${CC:-}" "CXX=${CXX:-}" \
+    "CXXFLAGS=${CXXFLAGS:-}" "LDFLAGS=${LDFLAGS:-}")
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    [ "$(cat "$dir/gm-configure.stamp" 2>/dev/null)" = "$stamp" ] && return 0
+    fresh=(--fresh)
+  fi
+  mkdir -p "$dir"
+  cmake "${fresh[@]}" -S "$ROOT" -B "$dir" "${gen[@]}" "${args[@]}" >"$dir/configure.log" 2>&1 \
+    || { tail -n 30 "$dir/configure.log" >&2; die "configuring $dir failed (full log: $dir/configure.log)"; }
+  printf '%s\n' "$stamp" >"$dir/gm-configure.stamp"
+}
+
 # build_tree <dir> <build type> [extra cmake args...]
 build_tree() {
-  local dir=$1 type=$2; shift 2
-  local gen=()
-  command -v ninja >/dev/null 2>&1 && gen=(-G Ninja)
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$dir" "${gen[@]}" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null \
-      || die "configuring $dir failed"
-  fi
+  local dir=$1
+  configure_tree "$@"
   cmake --build "$dir" --parallel "$(nproc)" >"$dir/build.log" 2>&1 \
     || { tail -n 60 "$dir/build.log" >&2; die "build in $dir failed (full log: $dir/build.log)"; }
 }
@@ -52,14 +69,11 @@ build_tree() {
 # build_fuzz_targets <dir>: the libFuzzer targets of fuzz/, built with clang.
 build_fuzz_targets() {
   local dir=$1
-  local gen=()
-  command -v ninja >/dev/null 2>&1 && gen=(-G Ninja)
-  mkdir -p "$dir"
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGM_FUZZ=ON \
-      -DBUILD_TESTING=OFF -DGM_BUILD_BENCH=OFF >"$dir/configure.log" 2>&1 \
-      || { tail -n 30 "$dir/configure.log" >&2; die "configuring $dir failed"; }
-  fi
+  CC=clang CXX=clang++ configure_tree "$dir" RelWithDebInfo -DGM_FUZZ=ON -DBUILD_TESTING=OFF -DGM_BUILD_BENCH=OFF
   cmake --build "$dir" --parallel "$(nproc)" --target gm_fuzz_targets >"$dir/build.log" 2>&1 \
     || { tail -n 60 "$dir/build.log" >&2; die "building the fuzz targets in $dir failed (full log: $dir/build.log)"; }
 }
+
+# wait_for_window lives in its own file, so that scripts running inside xvfb-run can take
+# it without this file's shell options.
+source "$ROOT/scripts/x11_window.sh"

@@ -29,6 +29,29 @@ expected_files() {
 # The program, run as from a terminal without any display.
 run_bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/gruselomat" "$@"; }
 
+# "WxH" of an SVG icon from its root element, or a reason on stderr and status 1. Read
+# directly, since ImageMagick reads SVG only through a delegate a bare system lacks. A
+# desktop sizes the icon by its viewBox, so width, height and viewBox must all agree.
+svg_size() {
+  /usr/bin/python3 - "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+try:
+    root = ET.parse(sys.argv[1]).getroot()
+except (OSError, ET.ParseError) as e:
+    sys.exit(f"not readable as XML: {e}")
+if root.tag != "{http://www.w3.org/2000/svg}svg":
+    sys.exit(f"root element is {root.tag}, not svg")
+w, h, box = root.get("width"), root.get("height"), root.get("viewBox")
+if not (w and h and box):
+    sys.exit("width, height or viewBox is missing")
+if not (w.isdigit() and h.isdigit()):
+    sys.exit(f"width {w} and height {h} are not plain pixel counts")
+if box.replace(",", " ").split() != ["0", "0", w, h]:
+    sys.exit(f"viewBox {box} does not match width {w} and height {h}")
+print(f"{w}x{h}")
+PY
+}
+
 case $case_name in
 install)
   rm -rf "$prefix"
@@ -56,8 +79,26 @@ icon-sizes)
     got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png")
     [ "$got" = "${s}x${s}" ] || fail "icon in ${s}x${s} is $got"
   done
-  got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/scalable/apps/$id.svg")
+  got=$(svg_size "$prefix/share/icons/hicolor/scalable/apps/$id.svg") || fail "scalable icon: unreadable"
   [ "$got" = 256x256 ] || fail "scalable icon is $got, not a 256x256 SVG"
+  ;;
+svg-size-check)
+  # The size check itself: it must reject every icon that is not a 256x256 SVG.
+  dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+  ns='xmlns="http://www.w3.org/2000/svg"'
+  while IFS='|' read -r want svg; do
+    printf '%s\n' "$svg" >"$dir/icon.svg"
+    got=$(svg_size "$dir/icon.svg" 2>/dev/null) || got=rejected
+    [ "$got" = "$want" ] || fail "svg_size says $got for: $svg (expected $want)"
+  done <<EOF2
+256x256|<svg $ns width="256" height="256" viewBox="0 0 256 256"/>
+255x256|<svg $ns width="255" height="256" viewBox="0 0 255 256"/>
+rejected|<svg $ns width="256" height="256" viewBox="0 0 128 128"/>
+rejected|<svg $ns width="256" height="256"/>
+rejected|<svg $ns width="100%" height="100%" viewBox="0 0 256 256"/>
+rejected|<svg width="256" height="256" viewBox="0 0 256 256"/>
+rejected|<svg $ns width="256" height="256" viewBox="0 0 256 256">
+EOF2
   ;;
 command-line)
   out=$(run_bare --version) || fail "--version exits with $?"
