@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -180,10 +181,7 @@ void Taa::SwitchPage()
     PaCopy->setVisible(n == 1);
     PaPerson->setVisible(n == 2);
     PaTexte->setVisible(n == 3);
-    if (n != 1)
-        TimerSterne->stop();
-    else if (!TimerSterne->isActive())
-        TimerSterne->start();
+    UpdateStarTimer();
     PaDos->hide();
     ImDosPfeil1->hide();
     ImDosPfeil2->hide();
@@ -250,6 +248,50 @@ void Taa::keyPressEvent(QKeyEvent *event)
         else
             event->ignore();
     });
+}
+
+bool Taa::TitlePageCanBeSeen() const
+{
+    const QWindow *window = windowHandle();
+    return MainTabStrip->Selected == 1 && window && window->isExposed() && !isMinimized();
+}
+
+void Taa::UpdateStarTimer()
+{
+    if (!TitlePageCanBeSeen())
+        TimerSterne->stop();
+    else if (!TimerSterne->isActive())
+        TimerSterne->start();
+}
+
+bool Taa::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    Guarded([&] {
+        switch (event->type()) {
+        case QEvent::Show:
+            // The platform window exists from the first show on; its expose events tell
+            // whether anything of it can be seen. Installing twice is harmless.
+            windowHandle()->installEventFilter(this);
+            UpdateStarTimer();
+            break;
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            UpdateStarTimer();
+            break;
+        default:
+            break;
+        }
+    });
+    return handled;
+}
+
+bool Taa::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt has already updated isExposed() when the expose event arrives here.
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        Guarded([&] { UpdateStarTimer(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void Taa::resizeEvent(QResizeEvent *event)

@@ -124,7 +124,18 @@ public:
     void TimerSterneTimer();
     void TimerDosTimer();
 
+    // The stars move only while someone can see them: the title tab is selected and the
+    // window is exposed (not minimised, unmapped, on another desktop, or covered where
+    // the platform reports it). The console's timer keeps running: its minute must not
+    // stretch.
+    bool TitlePageCanBeSeen() const;
+    // Starts or stops TimerSterne to match. The star list stays, so the sky moves on
+    // from where it stopped.
+    void UpdateStarTimer();
+
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

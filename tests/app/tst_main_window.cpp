@@ -116,7 +116,8 @@ void TestMainWindow::startsOnTheTitlePage()
     QVERIFY(aa.PaDos->isHidden());
     QVERIFY(aa.ImDosPfeil1->isHidden());
     QVERIFY(aa.ImDosPfeil2->isHidden());
-    QVERIFY(aa.TimerSterne->isActive());
+    // The stars start once the window can be seen (starTimerDrawsTheTitlePage).
+    QVERIFY(!aa.TimerSterne->isActive());
     QCOMPARE(aa.TimerSterne->interval(), 10);
     QVERIFY(!aa.TimerDos->isActive());
     QCOMPARE(aa.TimerDos->interval(), 100);
@@ -205,6 +206,7 @@ void TestMainWindow::switchPage()
 {
     QFETCH(int, from);
     QFETCH(int, to);
+    showActive(); // the stars run only where they can be seen
     Taa &aa = *m_aa;
     aa.MainTabStrip->Tabs[3].Enabled = true;
     aa.MainTabStrip->SelectTab(from);

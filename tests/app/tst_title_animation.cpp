@@ -53,6 +53,8 @@ private slots:
     void tickShowsTheFrameOfTheSeededSky();
     void ticksMoveTheStarsUnderFixedTitleLines();
     void leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame();
+    void starsPauseWhileTheWindowCannotBeSeen_data();
+    void starsPauseWhileTheWindowCannotBeSeen();
     void imageWithoutAreaIsLeftAlone_data();
     void imageWithoutAreaIsLeftAlone();
 
@@ -126,6 +128,8 @@ void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
     m_aa = Taa::Create(ContentTables::BuiltIn(), 3);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
+    aa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&aa));
     QRandomGenerator random(3);
     StarVector stars;
     TitlePage page;
@@ -147,6 +151,62 @@ void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
     QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
     QVERIFY(aa.ImSterne->Frame() != shown);
     QCOMPARE(aa.ImSterne->Frame(), expected);
+}
+
+void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hidden (unmapped)") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen()
+{
+    QFETCH(bool, minimise);
+    m_aa = Taa::Create(ContentTables::BuiltIn(), 5);
+    QVERIFY(m_aa);
+    Taa &aa = *m_aa;
+    // Nothing can be seen before the first show, so nothing moves yet.
+    QVERIFY(!aa.TimerSterne->isActive());
+    aa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&aa));
+    QVERIFY(aa.TimerSterne->isActive());
+    aa.TimerSterne->blockSignals(true); // the ticks below are the test's own
+
+    QRandomGenerator random(5);
+    StarVector stars;
+    TitlePage page;
+    QImage expected;
+    aa.TimerSterneTimer();
+    QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
+    const StarVector before = aa.StarList;
+
+    if (minimise)
+        aa.showMinimized();
+    else
+        aa.hide();
+    QTRY_VERIFY(!aa.TimerSterne->isActive());
+    QVERIFY(!aa.TitlePageCanBeSeen());
+    QCOMPARE(aa.StarList.size(), before.size());
+    QCOMPARE(aa.ImSterne->Frame(), expected);
+
+    aa.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&aa));
+    QTRY_VERIFY(aa.TimerSterne->isActive());
+    QCOMPARE(aa.MainTabStrip->Selected, 1);
+    // The sky moves on from where it stopped, as after a page switch.
+    for (std::size_t i = 1; i < before.size(); ++i)
+        QVERIFY(aa.StarList[i].X == before[i].X && aa.StarList[i].Y == before[i].Y);
+    aa.TimerSterneTimer();
+    QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
+    QCOMPARE(aa.ImSterne->Frame(), expected);
+
+    // Another page while out of sight: coming back into view does not start the stars.
+    aa.hide();
+    aa.MainTabStrip->SelectTab(2);
+    aa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&aa));
+    QVERIFY(!aa.TimerSterne->isActive());
 }
 
 void TestTitleAnimation::imageWithoutAreaIsLeftAlone_data()
