@@ -10,8 +10,21 @@
 #include <cstring>
 
 namespace {
-const char *const TahomaRegularFile = "/usr/share/wine/fonts/tahoma.ttf";
-const char *const TahomaBoldFile = "/usr/share/wine/fonts/tahomabd.ttf";
+QString &systemFontFolder()
+{
+    static QString folder = QStringLiteral("/usr/share/wine/fonts");
+    return folder;
+}
+
+// The compiled-in copy, unless the build uses the one Debian's fonts-wine installs.
+QString TahomaMetricFontFolder()
+{
+#ifdef GM_SYSTEM_FONTS
+    return systemFontFolder();
+#else
+    return QStringLiteral(":/fonts");
+#endif
+}
 
 quint32 TableChecksum(const uchar *table, quint32 length)
 {
@@ -76,13 +89,15 @@ QByteArray SemiboldCopyOfThinBold(QByteArray font)
 
 void AddTahomaMetricFonts()
 {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(TahomaRegularFile));
-    QFile boldFile(QString::fromLatin1(TahomaBoldFile));
+    const QString folder = TahomaMetricFontFolder();
+    const QString boldPath = folder + QStringLiteral("/tahomabd.ttf");
+    QFontDatabase::addApplicationFont(folder + QStringLiteral("/tahoma.ttf"));
+    QFile boldFile(boldPath);
     if (!boldFile.open(QIODevice::ReadOnly))
         return;
     const QByteArray patched = SemiboldCopyOfThinBold(boldFile.readAll());
     if (patched.isEmpty() || QFontDatabase::addApplicationFontFromData(patched) < 0)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(TahomaBoldFile));
+        QFontDatabase::addApplicationFont(boldPath);
 }
 
 QString &chosenFamily()
@@ -90,6 +105,11 @@ QString &chosenFamily()
     static QString family;
     return family;
 }
+}
+
+void SetSystemFontFolder(const QString &folder)
+{
+    systemFontFolder() = folder;
 }
 
 void LoadProgramFonts()

@@ -3,8 +3,14 @@
 #include <QFont>
 #include <QString>
 
-// Loads the Tahoma-metric fonts once, before any widget is built.
+// Loads the Tahoma-metric fonts once, before any widget is built: the compiled-in copy, or
+// with GM_SYSTEM_FONTS the one in the system font folder. An installed "Tahoma" wins.
 void LoadProgramFonts();
+
+// Where the system's copy of the Tahoma-metric fonts lies. Only tests call this, before
+// the fonts are loaded: pointed at an empty folder it stands for a system without that
+// copy, so they can show that the layout does not depend on it.
+void SetSystemFontFolder(const QString &folder);
 
 // "Tahoma" when available (installed or loaded), else "DejaVu Sans".
 QString ProgramFontFamily();

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -52,6 +54,10 @@ private slots:
     void captions_data();
     void captions();
     void tabStripCaptions();
+    void mainTabsShareTheWindowWidth_data();
+    void mainTabsShareTheWindowWidth();
+    void textLinesFitTheirControl_data();
+    void textLinesFitTheirControl();
 
 private:
     QWidget *control(const QString &name) const;
@@ -121,6 +127,8 @@ void TestPageBuilder::initTestCase()
                 m_controls.insert(QStringLiteral("title %1").arg(k), label);
         }
     }
+    for (int a = 1; a <= aa.QuestionButtonCount(); ++a)
+        m_controls.insert(QStringLiteral("answer %1").arg(a), aa.QuestionButtons[std::size_t(a)]);
     for (int i = 1; i <= 13; ++i) {
         m_controls.insert(QStringLiteral("NameLabel %1").arg(i), aa.PlanetTable[i].NameLabel);
         m_controls.insert(QStringLiteral("StatusLabel %1").arg(i), aa.PlanetTable[i].StatusLabel);
@@ -508,6 +516,77 @@ void TestPageBuilder::tabStripCaptions()
     QCOMPARE(tabs[2].Caption, QStringLiteral("Seite 2"));
     QCOMPARE(tabs[3].Caption, QStringLiteral("dein Gruselomat für die nächsten Wochen"));
     QCOMPARE(tabs[4].Caption, QStringLiteral("[X] Programm-Ende"));
+}
+
+void TestPageBuilder::mainTabsShareTheWindowWidth_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::newRow("Hersteller-Information") << 1 << 0 << 197;
+    QTest::newRow("Seite 2") << 2 << 197 << 93;
+    QTest::newRow("dein Gruselomat") << 3 << 290 << 321;
+    QTest::newRow("Programm-Ende") << 4 << 611 << 179;
+}
+
+void TestPageBuilder::mainTabsShareTheWindowWidth()
+{
+    QFETCH(int, tab);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QCOMPARE(m_aa->MainTabStrip->width(), 790);
+    QCOMPARE(m_aa->MainTabStrip->Tabs[std::size_t(tab)].Left, left);
+    QCOMPARE(m_aa->MainTabStrip->Tabs[std::size_t(tab)].Width, width);
+}
+
+void TestPageBuilder::textLinesFitTheirControl_data()
+{
+    QTest::addColumn<QString>("name");
+    auto row = [](const QString &name) { QTest::newRow(qPrintable(name)) << name; };
+    row(QStringLiteral("welcome label"));
+    row(QStringLiteral("BuBerechnen"));
+    int q = 0;
+    for (const QuestionnaireItem &item : m_questionnaire) {
+        if (!item.IsQuestion) {
+            row(QStringLiteral("answer %1").arg(item.Number));
+            continue;
+        }
+        ++q;
+        for (qsizetype j = 1; j < qsizetype(item.Lines.size()); ++j)
+            row(QStringLiteral("question %1 line %2").arg(q).arg(j));
+    }
+}
+
+// A line wider than the room for text in its control, or than the part of the control its
+// parent shows, is cut off at the right.
+void TestPageBuilder::textLinesFitTheirControl()
+{
+    QFETCH(QString, name);
+    const QWidget *w = control(name);
+    QString text;
+    QRect room = w->contentsRect();
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        text = label->text();
+    } else {
+        const auto *button = qobject_cast<const QAbstractButton *>(w);
+        QVERIFY(button);
+        text = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const auto *push = qobject_cast<const QPushButton *>(w);
+        if (push && push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        room = w->style()->subElementRect(push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents,
+                                          &option, w);
+    }
+    room &= w->parentWidget()->rect().translated(-w->pos());
+    QVERIFY(!text.trimmed().isEmpty());
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const int width = w->fontMetrics().horizontalAdvance(line);
+        QVERIFY2(width <= room.width(),
+                 qPrintable(QStringLiteral("\"%1\" is %2 wide, the room %3").arg(line).arg(width).arg(room.width())));
+    }
 }
 
 QTEST_MAIN(TestPageBuilder)

@@ -17,6 +17,8 @@ expected_files() {
   echo share/icons/hicolor/scalable/apps/$id.svg
   echo share/doc/gruselomat/LICENSE
   echo share/doc/gruselomat/README.md
+  # The licence of the compiled-in fonts, which a build using the system's copy lacks.
+  grep -qx 'GM_SYSTEM_FONTS:BOOL=ON' "$build/CMakeCache.txt" || echo share/doc/gruselomat/LICENSE.fonts
   if [ "$debian" = ON ]; then
     echo share/doc/gruselomat/changelog.gz
     echo share/doc/gruselomat/copyright
