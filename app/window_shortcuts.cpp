@@ -15,16 +15,6 @@ namespace {
 // Tab 4 ends the program; stepping through the pages never lands on it.
 constexpr int32_t PageTabCount = 3;
 
-QList<QKeySequence> WithStandardKeys(QKeySequence::StandardKey standard, const QList<QKeySequence> &promised)
-{
-    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    for (const QKeySequence &key : promised) {
-        if (!keys.contains(key))
-            keys << key;
-    }
-    return keys;
-}
-
 void StepPage(Taa &aa, int32_t step)
 {
     TQVReg &strip = *aa.MainTabStrip;
@@ -62,29 +52,23 @@ void AddShortcut(Taa &aa, const QList<QKeySequence> &keys, std::function<void(Ta
 
 QList<QKeySequence> NextPageKeys()
 {
-    return WithStandardKeys(QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab),
-                                                      QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    return {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
 }
 
 QList<QKeySequence> PreviousPageKeys()
 {
-    // X11 reports Shift+Tab as Backtab; other platforms may not.
-    return WithStandardKeys(QKeySequence::PreviousChild, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                                          QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
 }
 
 QList<QKeySequence> QuitKeys()
 {
-    // Some platforms bind no key to Quit.
-    return WithStandardKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
 }
 
 QList<QKeySequence> ComputeKeys()
 {
-    // Enter is the keypad's Return.
-    return {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
-            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter))};
+    return {QKeySequence(Qt::CTRL | Qt::Key_Return)};
 }
 
 int32_t NeighbourPageTab(const TQVReg &strip, int32_t step)

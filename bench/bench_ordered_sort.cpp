@@ -47,6 +47,8 @@ void BM_SortStringsToOrder(benchmark::State &state)
         benchmark::DoNotOptimize(SortStringsToOrder(keys));
 }
 
+// GermanCompare depends on the pair, so std::stable_sort's order is not defined for these
+// keys; only its time counts here.
 void BM_StableSortStrings(benchmark::State &state)
 {
     const auto keys = Keys(int(state.range(0)));

@@ -1,6 +1,8 @@
 // SortToOrder with every kind, and its two wrappers: the result is a permutation of 1..N
-// with N in element 0, ascending by the kind's comparison, and equal to a plain restatement
-// of the blocked insertion (blocks as lists, the searches as written), ties included.
+// with N in element 0, equal to a plain restatement of the blocked insertion (blocks as
+// lists, the searches as written) under the same comparison, ties included. The numeric
+// kinds are a total order, so their result is also ascending; GermanCompare depends on the
+// pair, so for strings the restatement alone says what the result is.
 // GmError only for an undefined kind, a 32-bit overflow of kind 15 or a short second array.
 #include "fuzz_input.h"
 
@@ -188,8 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         FUZZ_CHECK(o[k] >= 1 && o[k] <= n && !seen[o[k]]);
         seen[o[k]] = true;
     }
-    for (int32_t k = 1; k < n; ++k)
-        FUZZ_CHECK(compare(o[k], o[k + 1]) <= 0, keys.empty() ? std::vector<QString>{} : std::vector<QString>{keys[o[k]], keys[o[k + 1]]});
+    if (keys.empty()) {
+        for (int32_t k = 1; k < n; ++k)
+            FUZZ_CHECK(compare(o[k], o[k + 1]) <= 0);
+    }
     FUZZ_CHECK(o == *expected);
     return 0;
 }

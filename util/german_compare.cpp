@@ -9,8 +9,10 @@
 
 namespace {
 
-// One replacement block: every case-insensitive occurrence of `base` and of `special` is
-// replaced by a letter and a digit, so that `special` sorts right after `base`.
+// One replacement block: when its trigger occurs in either input, every case-insensitive
+// occurrence of `base` and of `special` is replaced in both strings by a letter and a
+// digit, so that `special` sorts right after `base`. Each block's trigger is its special
+// character, matched in either case as the pattern is.
 struct ReplacementBlock
 {
     char16_t base;
@@ -29,132 +31,102 @@ constexpr ReplacementBlock Blocks[] = {
 };
 constexpr int BlockCount = int(std::size(Blocks));
 
-// Upper-case forms of every block's patterns, so each character of a text is upper-cased
-// once and compared against them.
-struct UpperForms
+// What a character matches: no pattern (-1), or block k's base (2k) or special (2k + 1)
+// pattern. No character matches two patterns.
+using Match = int8_t;
+constexpr Match NoMatch = -1;
+
+constexpr int BlockOf(Match m)
 {
-    char16_t base[BlockCount];
-    char16_t special[BlockCount];
+    return m >> 1;
+}
+
+constexpr bool IsSpecial(Match m)
+{
+    return m & 1;
+}
+
+// Block k's bit when `m` is its special pattern, which is also its trigger.
+constexpr unsigned TriggerBit(Match m)
+{
+    return m != NoMatch && IsSpecial(m) ? 1u << BlockOf(m) : 0u;
+}
+
+// What each character matches, found by upper-casing it per character (QChar::toUpper)
+// and comparing with the patterns' upper-case forms; plain ASCII, most of the keys, is
+// looked up.
+struct PatternTable
+{
+    std::array<char16_t, 2 * BlockCount> upper{}; // at 2k and 2k + 1, as a Match numbers them
+    std::array<Match, 0x80> ascii{};
+    std::array<uint8_t, 0x80> asciiTriggers{}; // bit k: the character is block k's trigger
+
+    Match OfUpper(char16_t u) const
+    {
+        for (int m = 0; m < int(upper.size()); ++m) {
+            if (u == upper[m])
+                return Match(m);
+        }
+        return NoMatch;
+    }
+
+    Match Of(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        return u < 0x80 ? ascii[u] : OfUpper(c.toUpper().unicode());
+    }
 };
 
-const UpperForms &Upper()
+const PatternTable &Patterns()
 {
-    static const UpperForms forms = [] {
-        UpperForms f{};
+    static const PatternTable table = [] {
+        PatternTable t;
         for (int k = 0; k < BlockCount; ++k) {
-            f.base[k] = QChar(Blocks[k].base).toUpper().unicode();
-            f.special[k] = QChar(Blocks[k].special).toUpper().unicode();
+            t.upper[2 * k] = QChar(Blocks[k].base).toUpper().unicode();
+            t.upper[2 * k + 1] = QChar(Blocks[k].special).toUpper().unicode();
         }
-        return f;
+        for (char16_t u = 0; u < 0x80; ++u) {
+            t.ascii[u] = t.OfUpper(QChar(u).toUpper().unicode());
+            t.asciiTriggers[u] = uint8_t(TriggerBit(t.ascii[u]));
+        }
+        return t;
     }();
-    return forms;
+    return table;
 }
 
-// QChar::toUpper, with the plain ASCII range done in place (the common case of the keys).
-char16_t UpperOf(QChar c)
+// Bit k set: block k's trigger occurs in the text.
+unsigned Triggers(const QString &text)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
-    return c.toUpper().unicode();
-}
-
-// The block whose base (special = false) or special pattern matches the upper-cased
-// character, or -1.
-int BlockOf(char16_t upper, bool &special)
-{
-    const UpperForms &forms = Upper();
-    for (int k = 0; k < BlockCount; ++k) {
-        if (upper == forms.base[k] || upper == forms.special[k]) {
-            special = upper == forms.special[k];
-            return k;
-        }
+    const PatternTable &patterns = Patterns();
+    unsigned triggers = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        triggers |= u < 0x80 ? patterns.asciiTriggers[u] : TriggerBit(patterns.Of(c));
     }
-    return -1;
+    return triggers;
 }
 
 // A prepared text. Keys are short, so it normally lives on the stack: a comparison then
 // allocates nothing.
 using Prepared = QVarLengthArray<char16_t, 256>;
 
-void AppendReplacement(Prepared &out, int block, bool special)
+// The blocks run one after the other, but no block's patterns occur in another block's
+// replacements and every character matches at most one pattern, so a single left-to-right
+// pass gives the same text and never rescans what it inserted.
+void Replace(const QString &text, unsigned blocks, Prepared &out)
 {
-    out.append(Blocks[block].letter);
-    out.append(special ? Blocks[block].specialDigit : Blocks[block].baseDigit);
-}
-
-const QCollator &GermanCollator();
-
-// True when `c` weighs like the letter `base` on the first level of the collation:
-// after `base` + "a" and before `base` + "z" when followed by "z" and "a", and before a
-// lone "z" (a character without a weight of its own would pass the first two tests).
-bool WeighsLike(QChar c, char16_t base)
-{
-    const QCollator &collator = GermanCollator();
-    const QString b(QChar{base});
-    return collator.compare(QString(c) + u'z', b + u'a') > 0 && collator.compare(QString(c) + u'a', b + u'z') < 0
-        && collator.compare(QString(c) + u'z', QStringLiteral("z")) < 0;
-}
-
-// The letter block whose base `c` is a variant of, or -1. Asked once per character and
-// kept, since it costs a few collations; the program compares on one thread only.
-int VariantBlockOf(QChar c)
-{
-    static constexpr int8_t Unknown = -2;
-    if (c.unicode() < 0x80 || c.isSurrogate())
-        return -1;
-    static std::array<int8_t, 0x10000> known = [] {
-        std::array<int8_t, 0x10000> table;
-        table.fill(Unknown);
-        return table;
-    }();
-    int8_t &block = known[c.unicode()];
-    if (block == Unknown) {
-        block = -1;
-        for (int k = 0; k < BlockCount && block < 0; ++k) {
-            if (QChar(Blocks[k].base).isLetter() && WeighsLike(c, Blocks[k].base))
-                block = int8_t(k);
-        }
-    }
-    return block;
-}
-
-// Every block is applied to every string. Applying a block only when the pair holds its
-// trigger gave an order that depended on the pair: with "ä" present, "ª!ä" sorted between
-// "ª" and "a", which compare equal. No block's patterns occur in another block's
-// replacements and every character matches at most one pattern, so one left-to-right pass
-// gives the same text as running the blocks in turn.
-void Replace(const QString &text, Prepared &out)
-{
+    const PatternTable &patterns = Patterns();
     out.reserve(text.size() * 2);
     for (const QChar c : text) {
-        bool special = false;
-        int block = BlockOf(UpperOf(c), special);
-        if (block >= 0) {
-            AppendReplacement(out, block, special);
-            continue;
-        }
-        // A variant of a base letter ("á", "Å", "ª", "ø") stays next to its base: it keeps
-        // its own character, which still counts as an accent, and gets the base's digit.
-        block = VariantBlockOf(c);
-        if (block >= 0) {
+        const Match m = patterns.Of(c);
+        if (m == NoMatch || !(blocks & (1u << BlockOf(m)))) {
             out.append(c.unicode());
-            out.append(Blocks[block].baseDigit);
             continue;
         }
-        out.append(c.unicode());
+        const ReplacementBlock &block = Blocks[BlockOf(m)];
+        out.append(block.letter);
+        out.append(IsSpecial(m) ? block.specialDigit : block.baseDigit);
     }
-}
-
-// Plain ASCII without a hyphen: inserting the digits changes no order there (every
-// character has its own primary weight or none), so the replacements can be skipped.
-bool ReplacementKeepsOrder(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 || c == u'-')
-            return false;
-    }
-    return true;
 }
 
 const QCollator &GermanCollator()
@@ -179,11 +151,13 @@ int Collate(QStringView a, QStringView b)
 
 int GermanCompare(const QString &a, const QString &b)
 {
-    if (ReplacementKeepsOrder(a) && ReplacementKeepsOrder(b))
+    // Triggers are looked up in the unchanged inputs; the replacements depend on the pair.
+    const unsigned triggered = Triggers(a) | Triggers(b);
+    if (!triggered)
         return Collate(a, b);
     Prepared preparedA, preparedB;
-    Replace(a, preparedA);
-    Replace(b, preparedB);
+    Replace(a, triggered, preparedA);
+    Replace(b, triggered, preparedB);
     return Collate(QStringView(preparedA.constData(), preparedA.size()),
                    QStringView(preparedB.constData(), preparedB.size()));
 }

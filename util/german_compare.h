@@ -2,8 +2,11 @@
 
 #include <QString>
 
-// Negative, 0 or positive. Umlauts sort right after their base vowel, the sharp s right
-// after "s" ("ss" before "ß"), the hyphen like a plus sign but before it; everything
-// else by a fixed German, case-insensitive collation (never the user's locale). Every
-// string is prepared alone, so the result is a consistent order across all pairs.
+// Negative, 0 or positive, by a fixed German, case-insensitive collation (never the
+// user's locale), after rewriting both strings for the pair: when either holds an umlaut,
+// that umlaut sorts right after its base vowel; when either holds a sharp s, it sorts right
+// after "s" ("ss" before "ß"); when either holds a hyphen, it sorts like a plus sign but
+// before it. A pair without any of these characters compares exactly as the collation
+// does. Since the rewriting depends on the pair, no consistent order across pairs is
+// promised: "ª" equals "a" and "ª!ä" sorts after "ª", yet before "a".
 int GermanCompare(const QString &a, const QString &b);

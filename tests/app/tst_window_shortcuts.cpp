@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,11 @@ private slots:
     void init();
     void cleanup();
 
-    void promisedKeysOnEveryPlatform();
+    void keysOfEachCommand_data();
+    void keysOfEachCommand();
+    void windowBindsOnlyTheListedKeys();
+    void unlistedKeysDoNothing_data();
+    void unlistedKeysDoNothing();
     void pageKeys_data();
     void pageKeys();
     void pageKeysWaitForTheRun();
@@ -79,14 +85,80 @@ void TestWindowShortcuts::startRun()
     aa.TimerDosTimer();
 }
 
-void TestWindowShortcuts::promisedKeysOnEveryPlatform()
+void TestWindowShortcuts::keysOfEachCommand_data()
 {
-    QVERIFY(NextPageKeys().contains(QKeySequence(QStringLiteral("Ctrl+Tab"))));
-    QVERIFY(NextPageKeys().contains(QKeySequence(QStringLiteral("Ctrl+PgDown"))));
-    QVERIFY(PreviousPageKeys().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Backtab"))));
-    QVERIFY(PreviousPageKeys().contains(QKeySequence(QStringLiteral("Ctrl+PgUp"))));
-    QVERIFY(QuitKeys().contains(QKeySequence(QStringLiteral("Ctrl+Q"))));
-    QVERIFY(ComputeKeys().contains(QKeySequence(QStringLiteral("Ctrl+Return"))));
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QList<QKeySequence>>("listed");
+    // As the help, the manual page and the README list them; Ctrl+Shift+Tab in both forms.
+    QTest::newRow("next page tab") << NextPageKeys()
+                                   << QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Tab")),
+                                                          QKeySequence(QStringLiteral("Ctrl+PgDown"))};
+    QTest::newRow("previous page tab") << PreviousPageKeys()
+                                       << QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Backtab")),
+                                                              QKeySequence(QStringLiteral("Ctrl+Shift+Tab")),
+                                                              QKeySequence(QStringLiteral("Ctrl+PgUp"))};
+    QTest::newRow("quit") << QuitKeys() << QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Q"))};
+    QTest::newRow("compute") << ComputeKeys() << QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Return"))};
+}
+
+void TestWindowShortcuts::keysOfEachCommand()
+{
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QList<QKeySequence>, listed);
+    QCOMPARE(keys, listed);
+}
+
+void TestWindowShortcuts::windowBindsOnlyTheListedKeys()
+{
+    QList<QKeySequence> bound;
+    for (const QShortcut *shortcut : m_aa->findChildren<QShortcut *>())
+        bound << shortcut->keys();
+    const QList<QKeySequence> listed{
+        QKeySequence(QStringLiteral("Ctrl+Tab")),           QKeySequence(QStringLiteral("Ctrl+PgDown")),
+        QKeySequence(QStringLiteral("Ctrl+Shift+Backtab")), QKeySequence(QStringLiteral("Ctrl+Shift+Tab")),
+        QKeySequence(QStringLiteral("Ctrl+PgUp")),          QKeySequence(QStringLiteral("Ctrl+Q")),
+        QKeySequence(QStringLiteral("Ctrl+Return")),
+    };
+    const auto byText = [](const QKeySequence &a, const QKeySequence &b) { return a.toString() < b.toString(); };
+    QList<QKeySequence> expected = listed;
+    std::sort(bound.begin(), bound.end(), byText);
+    std::sort(expected.begin(), expected.end(), byText);
+    QCOMPARE(bound, expected);
+}
+
+void TestWindowShortcuts::unlistedKeysDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // Keys the platform's standard bindings would add to the page tabs, and the keypad's
+    // Enter next to the listed Ctrl+Return.
+    QTest::newRow("Ctrl+F6") << int(Qt::Key_F6) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+F6") << int(Qt::Key_F6) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Forward") << int(Qt::Key_Forward) << 0;
+    QTest::newRow("Back") << int(Qt::Key_Back) << 0;
+    QTest::newRow("Ctrl+Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier);
+}
+
+void TestWindowShortcuts::unlistedKeysDoNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Taa &aa = *m_aa;
+    // Both neighbours of tab 2 are open and the compute button is ready.
+    unlockResults();
+    aa.MainTabStrip->SelectTab(2);
+    for (int answer : {2, 11, 15, 21, 34})
+        aa.QuestionButtons[answer]->click();
+    QVERIFY(aa.BuBerechnen->isEnabled());
+    press(key, Qt::KeyboardModifiers::fromInt(modifiers));
+    QCOMPARE(aa.MainTabStrip->Selected, 2);
+    QVERIFY(aa.PaPerson->isVisible());
+    QVERIFY(!aa.PaCopy->isVisible());
+    QVERIFY(!aa.PaTexte->isVisible());
+    QVERIFY(!aa.TimerDos->isActive());
+    QCOMPARE(aa.WeekNumber, 0);
+    QVERIFY(aa.isVisible());
+    QVERIFY(m_messages.Texts.isEmpty());
 }
 
 void TestWindowShortcuts::pageKeys_data()
@@ -208,8 +280,6 @@ void TestWindowShortcuts::computeKey_data()
     const QList<int> five{2, 11, 15, 21, 34};
     QTest::newRow("four answers") << QList<int>{2, 11, 15, 21} << 2 << int(Qt::Key_Return) << ctrl << false;
     QTest::newRow("five answers") << five << 2 << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("five answers, keypad Enter")
-        << five << 2 << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << true;
     QTest::newRow("five answers, title page shown") << five << 1 << int(Qt::Key_Return) << ctrl << false;
     QTest::newRow("five answers, Return alone") << five << 2 << int(Qt::Key_Return) << 0 << false;
 }

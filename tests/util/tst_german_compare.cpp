@@ -1,8 +1,24 @@
 #include "util/german_compare.h"
 
+#include <QCollator>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
+
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+QString RandomText(QRandomGenerator &random, const QString &alphabet)
+{
+    QString s;
+    const int length = random.bounded(0, 6);
+    for (int k = 0; k < length; ++k)
+        s += alphabet[random.bounded(int(alphabet.size()))];
+    return s;
+}
 
 // Each pair's first string sorts first in German; some user locales say otherwise.
 const QList<std::pair<QString, QString>> &LocaleSensitivePairs()
@@ -25,6 +41,7 @@ private slots:
     void placesUmlautsSharpSAndHyphen();
     void withoutTriggerComparesAsGermanCollation_data();
     void withoutTriggerComparesAsGermanCollation();
+    void withoutTriggerMatchesTheGermanCollator();
     void doesNotFollowTheDefaultLocale_data();
     void doesNotFollowTheDefaultLocale();
 
@@ -67,17 +84,36 @@ void TestGermanCompare::placesUmlautsSharpSAndHyphen_data()
     QTest::newRow("empty strings equal") << "" << "" << 0;
     QTest::newRow("empty before text") << "" << "a" << -1;
     QTest::newRow("several blocks at once") << u"Müße-a"_qs << u"Muße-a"_qs << 1;
-    // Found by fuzzing: with the blocks chosen per pair, "ª!ä" sorted before "a" but after
-    // "ª", though "ª" and "a" compare equal.
-    QTest::newRow("ordinal a equals a") << u"ª"_qs << "a" << 0;
-    QTest::newRow("ordinal a with umlaut after a") << u"ª!ä"_qs << "a" << 1;
-    QTest::newRow("ordinal a with umlaut after ordinal a") << u"ª!ä"_qs << u"ª"_qs << 1;
     QTest::newRow("accent after its base letter") << "a" << u"á"_qs << -1;
-    QTest::newRow("accent before the umlaut") << u"á"_qs << u"ä"_qs << -1;
-    QTest::newRow("ring before the umlaut") << u"Å"_qs << u"ä"_qs << -1;
-    QTest::newRow("accented s before sharp s") << u"ş"_qs << u"ß"_qs << -1;
-    QTest::newRow("o slash before the umlaut") << u"ø"_qs << u"ö"_qs << -1;
     QTest::newRow("o slash word after o word") << u"øb"_qs << "ob" << 1;
+
+    // Only the umlaut, the sharp s, the hyphen and their own base letter are rewritten; an
+    // accented letter, a ligature or an ordinal keeps its character and weighs as the
+    // collator weighs it. Where only the other text got a digit, that digit sorts before
+    // every letter, and a text that has already ended sorts before the digit.
+    // "á" against "a2": the first letters weigh alike, "á" ends first.
+    QTest::newRow("accent before the umlaut") << u"á"_qs << u"ä"_qs << -1;
+    // "Å" against "a2", as above.
+    QTest::newRow("ring before the umlaut") << u"Å"_qs << u"ä"_qs << -1;
+    // "ş" against "s2": "ş" weighs as s and ends first.
+    QTest::newRow("accented s before sharp s") << u"ş"_qs << u"ß"_qs << -1;
+    // "ø" against "o2": "ø" weighs as o and ends first.
+    QTest::newRow("o slash before the umlaut") << u"ø"_qs << u"ö"_qs << -1;
+    // "áz" against "a2": the "2" comes before the "z".
+    QTest::newRow("accented word after the umlaut") << u"áz"_qs << u"ä"_qs << 1;
+    // "àb" against "a2a1": the "2" comes before the "b".
+    QTest::newRow("grave word after umlaut word") << u"àb"_qs << u"äa"_qs << 1;
+    // "ªz" against "a2": "ª" weighs as a, then the "2" comes before the "z".
+    QTest::newRow("ordinal word after the umlaut") << u"ªz"_qs << u"ä"_qs << 1;
+    // No trigger: the collator weighs "æ" and "œ" as "ae" and "oe".
+    QTest::newRow("ae ligature before af") << u"æ"_qs << "af" << -1;
+    QTest::newRow("ae ligature before az") << u"æ"_qs << "az" << -1;
+    QTest::newRow("oe ligature before of") << u"œ"_qs << "of" << -1;
+    // The order depends on the pair: "ª" equals "a", "ª!ä" sorts after "ª" ("ª!a2" against
+    // "ª", the longer text last) but before "a" ("ª!a2" against "a1": "!" before "1").
+    QTest::newRow("ordinal a equals a") << u"ª"_qs << "a" << 0;
+    QTest::newRow("ordinal a with umlaut after ordinal a") << u"ª!ä"_qs << u"ª"_qs << 1;
+    QTest::newRow("ordinal a with umlaut before a") << u"ª!ä"_qs << "a" << -1;
 }
 
 void TestGermanCompare::placesUmlautsSharpSAndHyphen()
@@ -123,6 +159,21 @@ void TestGermanCompare::withoutTriggerComparesAsGermanCollation()
     QFETCH(int, expected);
     QCOMPARE(GermanCompare(a, b), expected);
     QCOMPARE(GermanCompare(b, a), -expected);
+}
+
+void TestGermanCompare::withoutTriggerMatchesTheGermanCollator()
+{
+    QCollator german(QLocale(QLocale::German, QLocale::Germany));
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    // Accents, ligatures and the ordinal next to plain letters, digits and punctuation;
+    // no umlaut, sharp s or hyphen.
+    const QString alphabet = u"aAbBeEfoOpsSuUzZéÉåÅøØæÆœŒª19 '+_."_qs;
+    QRandomGenerator random(4711);
+    for (int k = 0; k < 4000; ++k) {
+        const QString a = RandomText(random, alphabet);
+        const QString b = RandomText(random, alphabet);
+        QVERIFY2(GermanCompare(a, b) == Sign(german.compare(a, b)), qPrintable(a + u" / "_qs + b));
+    }
 }
 
 void TestGermanCompare::doesNotFollowTheDefaultLocale_data()
