@@ -1,3 +1,4 @@
+#include "anim/title_lines.h"
 #include "anim/title_page.h"
 #include "content/credit_text.h"
 #include "platform/program_fonts.h"
@@ -84,6 +85,23 @@ QRect InkBounds(const QImage &image, const QRect &region)
 int MaxChannel(QRgb c)
 {
     return std::max({qRed(c), qGreen(c), qBlue(c)});
+}
+
+// A star as the canvas draws it on the black sky: the line (column, top)-(column, bottom)
+// with the star's round-capped pen; widths 0 and 1 cover one pixel per row.
+QImage ReferenceStroke(QRgb colour, int penWidth, int column, int top, int bottom)
+{
+    QImage expected(Sky, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    if (penWidth <= 1) {
+        painter.fillRect(column, top, 1, bottom - top, QColor(colour));
+    } else {
+        painter.setPen(QPen(QColor(colour), penWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(column, top, column, bottom);
+    }
+    painter.end();
+    return expected;
 }
 
 }
@@ -193,27 +211,32 @@ void TestTitlePage::firstTickPopulatesTheSky()
 void TestTitlePage::exampleStar_data()
 {
     QTest::addColumn<bool>("fromLeft");
+    QTest::addColumn<int>("y");
     QTest::addColumn<int>("column");
     QTest::addColumn<QRgb>("colour");
-    QTest::newRow("from the left: cyan at px") << true << 100 << Cyan;
-    QTest::newRow("from the right: yellow at W - 1 - px") << false << 669 << Yellow;
+    QTest::newRow("from the left: cyan at px") << true << 50 << 100 << Cyan;
+    QTest::newRow("from the right: yellow at W - 1 - px") << false << 50 << 669 << Yellow;
+    // Only a negative row makes a streak: row 0 is a dot like any other.
+    QTest::newRow("top row: a dot, no streak") << true << 0 << 100 << Cyan;
+    QTest::newRow("bottom row: a dot") << false << Height - 1 << 669 << Yellow;
 }
 
 void TestTitlePage::exampleStar()
 {
     QFETCH(bool, fromLeft);
+    QFETCH(int, y);
     QFETCH(int, column);
     QFETCH(QRgb, colour);
 
     StarVector stars = ParkedStars();
-    stars[1] = BrightStar(fromLeft, 100, 50, 5.5L);
+    stars[1] = BrightStar(fromLeft, 100, y, 5.5L);
     const QImage frame = Frame(stars);
 
-    QCOMPARE(frame.pixel(column, 50), colour);
+    QCOMPARE(frame.pixel(column, y), colour);
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (dx != 0 || dy != 0)
-                QCOMPARE(frame.pixel(column + dx, 50 + dy), Black);
+            if ((dx != 0 || dy != 0) && frame.valid(column + dx, y + dy))
+                QCOMPARE(frame.pixel(column + dx, y + dy), Black);
 }
 
 void TestTitlePage::wideDotIsThePensDot_data()
@@ -241,27 +264,17 @@ void TestTitlePage::wideDotIsThePensDot()
 
     constexpr int y = 500;
     constexpr long double speed = 10;
-    QCOMPARE(int(px / 385.0L * (speed / 11) * 3), penWidth);
+    Star probe = BrightStar(fromLeft, px, y, speed);
+    QCOMPARE(AdvanceStar(probe, Width, Height).PenWidth, penWidth);
     StarVector stars = ParkedStars();
     stars[1] = BrightStar(fromLeft, px, y, speed);
     const QImage frame = Frame(stars);
 
-    // The dot as the canvas draws it: the line (c, y)-(c, y + 1) with the star's pen.
-    QImage expected(Sky, QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    QPainter painter(&expected);
-    const QColor colour = fromLeft ? QColor(Cyan) : QColor(Yellow);
-    if (penWidth <= 1) {
-        painter.fillRect(column, y, 1, 1, colour);
-    } else {
-        painter.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(column, y, column, y + 1);
-    }
-    painter.end();
-
+    const QRgb colour = fromLeft ? Cyan : Yellow;
+    const QImage expected = ReferenceStroke(colour, penWidth, column, y, y + 1);
     const QRect around(column - 10, y - 10, 21, 21);
     QCOMPARE(frame.copy(around), expected.copy(around));
-    QCOMPARE(frame.pixel(column, y), colour.rgb());
+    QCOMPARE(frame.pixel(column, y), colour);
 }
 
 void TestTitlePage::streakCoversTheFullHeight_data()
@@ -293,18 +306,7 @@ void TestTitlePage::streakCoversTheFullHeight()
     stars[1] = BrightStar(fromLeft, px, -1, speed);
     const QImage frame = Frame(stars);
 
-    // The streak as the canvas draws it: the line (c, 0)-(c, H) with the star's pen.
-    QImage expected(Sky, QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    QPainter painter(&expected);
-    if (penWidth <= 1) {
-        painter.fillRect(column, 0, 1, Height, QColor(colour));
-    } else {
-        painter.setPen(QPen(QColor(colour), penWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(column, 0, column, Height);
-    }
-    painter.end();
-
+    const QImage expected = ReferenceStroke(colour, penWidth, column, 0, Height);
     // Below the credit text nothing else lies near these columns.
     const QRect strip(column - 10, 40, 21, Height - 40);
     QCOMPARE(frame.copy(strip), expected.copy(strip));

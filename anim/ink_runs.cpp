@@ -1,0 +1,62 @@
+#include "anim/ink_runs.h"
+
+#include <QImage>
+
+namespace {
+
+// Gaps this short are copied with the ink around them rather than filled.
+constexpr int32_t ShortGap = 32;
+
+// One past the last ink of the run that starts at `left`.
+int32_t RunEnd(const QRgb *line, int32_t width, int32_t left)
+{
+    int32_t end = left + 1;
+    for (int32_t ahead = end; ahead < width && ahead <= end + ShortGap; ++ahead)
+        if (line[ahead] != SkyRgb)
+            end = ahead + 1;
+    return end;
+}
+
+// Adds the run from `left` to one before `end` of a backdrop row and its title row (null
+// for none).
+void AppendRun(InkRuns &encoded, const QRgb *line, const QRgb *title, int32_t left, int32_t end)
+{
+    InkRun run{left, end - left, qsizetype(encoded.Ink.size()), true};
+    encoded.Ink.insert(encoded.Ink.end(), line + left, line + end);
+    for (int32_t column = left; column < end; ++column) {
+        const QRgb titlePixel = title ? title[column] : 0;
+        encoded.TitleInk.push_back(titlePixel);
+        run.TitleFromBackdrop = run.TitleFromBackdrop && titlePixel == WhiteTitleGiving(line[column]);
+    }
+    encoded.Runs.push_back(run);
+}
+
+}
+
+InkRuns EncodeInkRuns(const QImage &backdrop, const QImage &titleLayer)
+{
+    if (backdrop.format() != QImage::Format_RGB32
+        || (!titleLayer.isNull()
+            && (titleLayer.size() != backdrop.size() || titleLayer.format() != QImage::Format_ARGB32_Premultiplied)))
+        ThrowRange();
+    const int32_t width = backdrop.width();
+    const int32_t height = backdrop.height();
+    InkRuns encoded;
+    encoded.FirstRunOfRow.assign(std::size_t(height) + 1, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(backdrop.constScanLine(y));
+        const auto *title = titleLayer.isNull() ? nullptr : reinterpret_cast<const QRgb *>(titleLayer.constScanLine(y));
+        int32_t x = 0; // the first column not yet looked at
+        while (x < width) {
+            if (line[x] == SkyRgb) {
+                ++x;
+                continue;
+            }
+            const int32_t end = RunEnd(line, width, x);
+            AppendRun(encoded, line, title, x, end);
+            x = end;
+        }
+        encoded.FirstRunOfRow[std::size_t(y) + 1] = encoded.Runs.size();
+    }
+    return encoded;
+}

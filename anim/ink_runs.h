@@ -1,0 +1,75 @@
+#pragma once
+
+#include "anim/row_index.h"
+
+#include <QRgb>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class QImage;
+
+// The plain sky that the ink runs leave out: black.
+inline constexpr QRgb SkyRgb = qRgb(0, 0, 0);
+
+// Pixels of a backdrop row that differ from the sky, with short gaps of sky between them;
+// they start at Offset in InkRuns::Ink, and the title lines' own pixels there at the same
+// offset in InkRuns::TitleInk.
+struct InkRun
+{
+    int32_t Left;
+    int32_t Length;
+    qsizetype Offset;
+    // At every pixel of the run the backdrop is what white title lines give over plain sky,
+    // so the lines' pixel follows from the backdrop's own: no look-up far from the row.
+    bool TitleFromBackdrop;
+
+    friend bool operator==(const InkRun &, const InkRun &) = default;
+};
+
+// The premultiplied pixel of white title lines that gives this backdrop pixel over plain
+// sky.
+inline QRgb WhiteTitleGiving(QRgb backdrop)
+{
+    const int alpha = qRed(backdrop);
+    return qRgba(alpha, alpha, alpha, alpha);
+}
+
+// A backdrop (the frame without stars) kept as the ink runs of each row: composing a frame
+// then reads little more than the ink, and finds the title lines' pixel at any star.
+struct InkRuns
+{
+    std::vector<InkRun> Runs; // row after row, left to right
+    std::vector<QRgb> Ink;
+    std::vector<QRgb> TitleInk;
+    std::vector<std::size_t> FirstRunOfRow; // per row, and one past the last
+
+    std::span<const InkRun> OfRow(int32_t y) const { return RowOf(Runs, FirstRunOfRow, y); }
+
+    // The title lines' own pixel (premultiplied) at column x of a run.
+    QRgb TitleOfRun(const InkRun &run, int32_t x) const
+    {
+        const std::size_t k = std::size_t(run.Offset + (x - run.Left));
+        return run.TitleFromBackdrop ? WhiteTitleGiving(Ink[k]) : TitleInk[k];
+    }
+
+    // The title lines' pixel at a pixel of the backdrop, or transparent.
+    QRgb TitleAt(int32_t x, int32_t y) const
+    {
+        const std::span<const InkRun> runs = OfRow(y);
+        const auto after = std::upper_bound(runs.begin(), runs.end(), x,
+                                            [](int32_t column, const InkRun &run) { return column < run.Left; });
+        if (after == runs.begin())
+            return 0;
+        const InkRun &run = *(after - 1);
+        return x < run.Left + run.Length ? TitleOfRun(run, x) : 0;
+    }
+};
+
+// The ink runs of `backdrop` (RGB32) over a black sky. `titleLayer` holds the title lines
+// alone (premultiplied ARGB32, the backdrop's size) as they were drawn into the backdrop, or
+// is null when the backdrop has none.
+InkRuns EncodeInkRuns(const QImage &backdrop, const QImage &titleLayer);
