@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <array>
 
@@ -25,6 +26,7 @@ constexpr qreal ColumnGap = PageWidth - 2 * CellWidth;
 constexpr qreal RowGap = 12;
 constexpr qreal GridTop = 84;
 constexpr qreal TextInset = 6;
+constexpr qreal LineSpacing = 1.2;
 
 const std::array<const char *, 6> &PictureNames()
 {
@@ -70,14 +72,35 @@ void DrawPicture(QPainter &painter, const QRectF &bounds, const HoroscopeEntry &
     painter.restore();
 }
 
+// Word-wrapped like the page's labels, with some air between the lines for paper.
+void DrawParagraphs(QPainter &painter, const QRectF &bounds, const QString &text, const QFont &font)
+{
+    qreal y = bounds.top();
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font, painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal lineTop = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(bounds.width());
+            line.setPosition(QPointF(0, lineTop));
+            lineTop += line.height() * LineSpacing;
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(bounds.left(), y));
+        y += lineTop;
+    }
+}
+
 void DrawText(QPainter &painter, const QRectF &bounds, const HoroscopeEntry &entry)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 0.75));
     painter.drawRect(bounds);
-    painter.setFont(ProgramFont(11, true));
-    painter.drawText(bounds.adjusted(TextInset, TextInset, -TextInset, -TextInset),
-                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, entry.Text);
+    DrawParagraphs(painter, bounds.adjusted(TextInset, TextInset, -TextInset, -TextInset), entry.Text,
+                   ProgramFont(12, true));
     painter.restore();
 }
 
