@@ -28,6 +28,15 @@ constexpr qreal GridTop = 84;
 constexpr qreal TextInset = 6;
 constexpr qreal LineSpacing = 1.2;
 
+// Ligatures would reach a reader who copies or searches the text as "ﬁ" instead of "fi";
+// Qt shapes without them once any letter spacing is set.
+QFont PaperFont(int pixelSize, bool bold = false)
+{
+    QFont font = ProgramFont(pixelSize, bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
+    return font;
+}
+
 const std::array<const char *, 6> &PictureNames()
 {
     static const std::array<const char *, 6> names = {"ImGesundheit", "ImGeld", "ImBeruf",
@@ -39,12 +48,12 @@ void DrawHeader(QPainter &painter, const Horoscope &horoscope, const HoroscopeWe
 {
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(ProgramFont(22, true));
+    painter.setFont(PaperFont(22, true));
     const QRectF titleRow(0, 0, PageWidth, 28);
     painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Gruselomat"));
     painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter, WeekHeading(week.Number));
     if (!horoscope.Answers.isEmpty()) {
-        painter.setFont(ProgramFont(9));
+        painter.setFont(PaperFont(9));
         painter.drawText(QRectF(0, 34, PageWidth, 36), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                          QStringLiteral("Deine Antworten: ") + horoscope.Answers.join(QStringLiteral(" · ")));
     }
@@ -58,7 +67,7 @@ void DrawPicture(QPainter &painter, const QRectF &bounds, const HoroscopeEntry &
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(bounds, ProgramPicture(QLatin1String(pictureName), 2));
-    const QFont font = ProgramFont(21);
+    const QFont font = PaperFont(21);
     const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (const QString &line : entry.Caption.split(QLatin1Char('\n')))
@@ -100,7 +109,7 @@ void DrawText(QPainter &painter, const QRectF &bounds, const HoroscopeEntry &ent
     painter.setPen(QPen(Qt::black, 0.75));
     painter.drawRect(bounds);
     DrawParagraphs(painter, bounds.adjusted(TextInset, TextInset, -TextInset, -TextInset), entry.Text,
-                   ProgramFont(12, true));
+                   PaperFont(12, true));
     painter.restore();
 }
 
