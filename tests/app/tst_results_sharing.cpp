@@ -155,10 +155,7 @@ void TestResultsSharing::initTestCase()
 
 void TestResultsSharing::init()
 {
-    // Any warning fails, except the offscreen platform saying that it can't raise a popup
-    // menu or grab the keyboard and mouse for it.
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support (raise\\(\\)|grabbing the (keyboard|mouse))$)")));
+    QTest::failOnWarning(AnyWarningButPopupNotes());
     m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
