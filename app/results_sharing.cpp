@@ -205,7 +205,8 @@ QString ResultsSharing::AskForFile(const QString &title, const QString &fileName
     QString folder = m_lastFolders[location];
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(location));
-    if (folder.isEmpty())
+    // A dialog pointed at a folder that isn't there opens wherever the program was started.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString path = ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
     if (!path.isEmpty())

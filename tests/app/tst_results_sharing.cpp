@@ -124,6 +124,7 @@ private slots:
     void pictureIsThePageAsShown();
     void suggestedFiles_data();
     void suggestedFiles();
+    void missingStandardFolderSuggestsHome();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void unwritablePathIsReported_data();
@@ -151,6 +152,8 @@ void TestResultsSharing::initTestCase()
     // The suggested folders then lie in a test area, not in the user's home.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    for (auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation})
+        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
 }
 
 void TestResultsSharing::init()
@@ -459,6 +462,17 @@ void TestResultsSharing::suggestedFiles()
     QCOMPARE(m_requests.size(), 3);
     QCOMPARE(QFileInfo(m_requests[2].SuggestedPath).absolutePath(), folder);
     QVERIFY(QDir(folder).removeRecursively());
+}
+
+void TestResultsSharing::missingStandardFolderSuggestsHome()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir(pictures).removeRecursively());
+    showResults({1, 1, 1, 1, 1});
+    Press(m_aa.get(), Key::SavePicture);
+    QVERIFY(QDir().mkpath(pictures));
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests[0].SuggestedPath, QDir::homePath() + QStringLiteral("/Gruselomat-Woche-1.png"));
 }
 
 void TestResultsSharing::cancelWritesNothing_data()
