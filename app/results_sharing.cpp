@@ -193,10 +193,13 @@ void ResultsSharing::PrintHoroscope()
     printer.setDocName(QStringLiteral("Gruselomat-Horoskop"));
     if (!SetUpPrinter(printer))
         return;
-    if (!PaintHoroscope(printer, ShownHoroscope()))
-        ShowFailure(QStringLiteral("Das Horoskop konnte nicht gedruckt werden: der Drucker „%1“ hat es nicht "
-                                   "angenommen.")
-                        .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
+    if (PaintHoroscope(printer, ShownHoroscope()))
+        return;
+    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    ShowFailure(target.isEmpty() ? QStringLiteral("Das Horoskop konnte nicht gedruckt werden.")
+                                 : QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1“ hat es nicht "
+                                                  "angenommen.")
+                                       .arg(QDir::toNativeSeparators(target)));
 }
 
 QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location,

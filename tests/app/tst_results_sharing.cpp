@@ -505,29 +505,38 @@ void TestResultsSharing::unwritablePathIsReported_data()
 {
     QTest::addColumn<Key>("key");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("message");
     const QString missing = m_dir.filePath(QStringLiteral("fehlt/datei"));
     const QString folder = m_dir.path();
+    const QString saveFailed = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2");
     for (const auto &[key, name, suffix] : {std::tuple{Key::SavePicture, "picture", ".png"},
                                             std::tuple{Key::SavePdf, "PDF", ".pdf"}}) {
-        QTest::addRow("%s in a missing folder", name) << key << missing + suffix << "No such file or directory";
-        QTest::addRow("%s onto a folder", name) << key << folder << "Filename refers to a directory";
+        QTest::addRow("%s in a missing folder", name)
+            << key << missing + suffix << saveFailed.arg(missing + suffix, "No such file or directory");
+        QTest::addRow("%s onto a folder", name) << key << folder
+                                                << saveFailed.arg(folder, "Filename refers to a directory");
         QTest::addRow("%s where no file can be made", name)
-            << key << QStringLiteral("/proc/gruselomat") + suffix << "No such file or directory";
+            << key << QStringLiteral("/proc/gruselomat") + suffix
+            << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix, "No such file or directory");
     }
+    QTest::newRow("printout into a missing folder")
+        << Key::Print << missing + ".pdf"
+        << QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1.pdf“ hat es nicht angenommen.").arg(missing);
 }
 
 void TestResultsSharing::unwritablePathIsReported()
 {
     QFETCH(Key, key);
     QFETCH(QString, path);
-    QFETCH(QString, reason);
+    QFETCH(QString, message);
     showResults({2, 2, 2, 2, 2});
     QTest::keyClick(m_aa.get(), Qt::Key_Right);
     const QString shown = PageText(*m_aa);
     m_answer = path;
+    if (key == Key::Print)
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     Press(m_aa.get(), key);
-    QCOMPARE(m_failures, QStringList{QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2").arg(path, reason)});
+    QCOMPARE(m_failures, QStringList{message});
     QVERIFY(Entries(m_dir.path()).isEmpty());
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(PageText(*m_aa), shown);
