@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The program's answer to its command line. Only --help (-h) and --version are understood;
-// for them the text to print is returned and no window is opened. Every other argument is
-// ignored (nullopt). Works on the raw argv so it can run before any Qt application exists.
+// The program's answer to its command line. Here only --help (-h) and --version are
+// understood; for them the text to print is returned and no window is opened. Otherwise
+// nullopt (the terminal horoscope has its own reader, terminal_horoscope.h). Works on the raw argv so it can run before any Qt application exists.
 std::optional<QString> CommandLineAnswer(int argc, const char *const *argv);

@@ -1,6 +1,7 @@
 #include "app/app_identity.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/terminal_horoscope.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
@@ -16,6 +17,12 @@ int main(int argc, char **argv)
         std::fputs(answer->toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    // The terminal horoscope runs without a window, so without a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsHoroscopeCommand(arguments))
+        return RunHoroscopeCommand(argc, argv);
     // Every other argument is ignored: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     GuardedApplication app(qtArgc, argv);

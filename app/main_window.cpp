@@ -2,6 +2,7 @@
 
 #include "app/accessible_names.h"
 #include "app/page_builder.h"
+#include "app/results_sharing.h"
 #include "app/window_placement.h"
 #include "app/window_shortcuts.h"
 #include "content/table_parsing.h"
@@ -173,6 +174,7 @@ void Taa::FormCreate(const ContentTables &tables)
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
     NameControlsForScreenReaders(*this);
+    Sharing = new ResultsSharing(*this, tables);
 }
 
 void Taa::SwitchPage()

@@ -26,6 +26,7 @@
 #include <vector>
 
 struct ContentTables;
+class ResultsSharing;
 
 // Which branch of the key-down handler a key took.
 enum class KeyRoute { Ignored, Paging, Hotkey };
@@ -85,6 +86,9 @@ public:
     StarVector StarList;
     bool HotkeyArmed = false;
     QRandomGenerator Random;
+
+    // Copy, save and print from the results page.
+    ResultsSharing *Sharing = nullptr;
 
     // Opens the hidden window modally and returns once it is closed; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };

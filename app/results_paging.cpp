@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/results_sharing.h"
+
 #include "platform/glyph_button.h"
 #include "platform/panel.h"
 #include "platform/text_measure.h"
@@ -38,6 +40,9 @@ void Taa::StepWeek(WeekStep step)
     BuPlusL->setEnabled(ahead);
     BuPlusR->setEnabled(ahead);
     LaSeiteNr->setText(Int64ToText(WeekNumber) + QStringLiteral(". Woche"));
+    // Copies and printouts must carry what the page shows, even after the order changes.
+    if (Sharing)
+        Sharing->WeekFilled();
 }
 
 void Taa::HandleArrowKey(int key)

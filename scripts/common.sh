@@ -12,6 +12,7 @@ PACKAGES=(
   desktop-file-utils appstream
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   clang libclang-rt-14-dev strace
+  poppler-utils
   time
 )
 

@@ -5,6 +5,7 @@
 
 #include "util/ordered_sort.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,14 @@ inline bool IsPermutation(const OrderArray &order, int32_t n)
     std::vector<int32_t> expected(static_cast<std::size_t>(n));
     std::iota(expected.begin(), expected.end(), 1);
     return entries == expected;
+}
+
+// For QTest::failOnWarning: any warning, except the offscreen platform's notes that it can't
+// raise a popup menu or grab the keyboard and mouse for it.
+inline QRegularExpression AnyWarningButPopupNotes()
+{
+    return QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support (raise\\(\\)|grabbing the (keyboard|mouse))$)"));
 }
 
 // Whether each answer button, in table order, is chosen.

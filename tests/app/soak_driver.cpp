@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/page_builder.h"
+#include "app/results_sharing.h"
 #include "hidden/hidden_window.h"
 #include "platform/error_guard.h"
 #include "tabstrip/tab_strip.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPrinter>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -82,6 +84,11 @@ SoakDriver::SoakDriver(quint32 windowSeed)
     // The real hidden window, shown modally without a nested event loop, so that the stream
     // goes on while it is open; it is destroyed once closed, as the real opening does.
     aa->OpenHiddenWindow = [this](Taa &owner) { OpenHidden(owner); };
+    // Saving and printing would open modal dialogs that no stream event can close: they
+    // answer "cancel", as a user who changed their mind would.
+    aa->Sharing->ChooseSaveFile = [](const SaveRequest &) { return QString(); };
+    aa->Sharing->SetUpPrinter = [](QPrinter &) { return false; };
+    aa->Sharing->ShowFailure = [this](const QString &text) { m_messages << text; };
     aa->show();
     if (!QTest::qWaitForWindowActive(aa.get()))
         return;

@@ -63,7 +63,8 @@ private slots:
 
 void TestSoak::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    // The Menu key and Shift+F10 open the results page's menu.
+    QTest::failOnWarning(AnyWarningButPopupNotes());
 }
 
 void TestSoak::randomEventsKeepTheWindowSound()

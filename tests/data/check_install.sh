@@ -112,6 +112,11 @@ command-line)
   done
   out=$(run_bare --unknown --help) || fail "--help after another argument exits with $?"
   [ "$(head -n 1 <<<"$out")" = "Usage: gruselomat [--help | --version]" ] || fail "--help after another argument"
+  out=$(run_bare --horoscope 1,1,1,1,1 --week 24) || fail "--horoscope exits with $?"
+  [ "$(head -n 3 <<<"$out")" = $'24. Woche\n\nGesundheit' ] || fail "--horoscope printed: $(head -n 3 <<<"$out")"
+  status=0; out=$(run_bare --horoscope 1,1,1 2>&1 >/dev/null) || status=$?
+  [ "$status" = 2 ] && [ "$out" = "gruselomat: --horoscope needs 5 answer numbers, one per question; got 3" ] \
+    || fail "--horoscope with three answers: status $status, said: $out"
   ;;
 *)
   fail "unknown case $case_name"

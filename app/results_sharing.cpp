@@ -1,0 +1,246 @@
+#include "app/results_sharing.h"
+
+#include "app/main_window.h"
+#include "content/content_tables.h"
+#include "content/table_parsing.h"
+#include "platform/error_guard.h"
+#include "platform/panel.h"
+#include "share/horoscope_pages.h"
+#include "share/horoscope_text.h"
+#include "share/save_file.h"
+#include "tabstrip/tab_strip.h"
+#include "util/checked.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int32_t ResultsTab = 3;
+
+QAction *NewAction(ResultsSharing *owner, QMenu *menu, Taa &aa, const QString &text, const QKeySequence &key,
+                   void (ResultsSharing::*handler)())
+{
+    auto *action = new QAction(text, owner);
+    action->setShortcut(key);
+    // Only the main window's keys, never those of the hidden window while it is open.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    QObject::connect(action, &QAction::triggered, owner, [owner, handler] { Guarded([&] { (owner->*handler)(); }); });
+    menu->addAction(action);
+    aa.addAction(action);
+    return action;
+}
+
+QString DefaultChooseSaveFile(QWidget *parent, const SaveRequest &request)
+{
+    QFileDialog dialog(parent, request.Title, request.SuggestedPath, request.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
+    : QObject(&aa)
+    , m_aa(aa)
+{
+    m_answerTexts.assign(1, QString());
+    for (const QuestionnaireItem &item : ParseQuestionnaire(tables.Questions)) {
+        if (!item.IsQuestion)
+            m_answerTexts.push_back(item.Text);
+    }
+
+    Menu = new QMenu(&aa);
+    CopyWeekAction = NewAction(this, Menu, aa, QStringLiteral("Woche kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                               &ResultsSharing::CopyWeek);
+    SavePictureAction = NewAction(this, Menu, aa, QStringLiteral("Woche als Bild speichern …"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_S), &ResultsSharing::SaveWeekPicture);
+    Menu->addSeparator();
+    SavePdfAction = NewAction(this, Menu, aa, QStringLiteral("Horoskop als PDF speichern …"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &ResultsSharing::SaveHoroscopePdf);
+    PrintAction = NewAction(this, Menu, aa, QStringLiteral("Horoskop drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                            &ResultsSharing::PrintHoroscope);
+
+    MenuKeys = new QShortcut(&aa);
+    MenuKeys->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    MenuKeys->setContext(Qt::WindowShortcut);
+    MenuKeys->setEnabled(false);
+    QObject::connect(MenuKeys, &QShortcut::activated, this, [this] {
+        Guarded([&] {
+            // Under the week heading, where a reader's eye is.
+            const QRect heading = m_aa.LaSeiteNr->geometry();
+            OpenMenu(m_aa.PaTexte->mapToGlobal(QPoint(heading.left(), heading.bottom())));
+        });
+    });
+
+    ChooseSaveFile = [this](const SaveRequest &request) { return DefaultChooseSaveFile(&m_aa, request); };
+    ShowFailure = [this](const QString &text) { QMessageBox::warning(&m_aa, QStringLiteral("Gruselomat"), text); };
+    SetUpPrinter = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, &m_aa);
+        dialog.setWindowTitle(QStringLiteral("Horoskop drucken"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    aa.PaTexte->installEventFilter(this);
+    UpdateAvailability();
+}
+
+void ResultsSharing::WeekFilled()
+{
+    m_shownOrder = m_aa.CategoryOrder;
+    m_shownAnswers.clear();
+    for (int32_t i = 1; i <= m_aa.QuestionButtonCount(); ++i) {
+        if (At(m_aa.QuestionButtons, i)->isChecked() && i <= High(m_answerTexts))
+            m_shownAnswers << At(m_answerTexts, i);
+    }
+    UpdateAvailability();
+}
+
+bool ResultsSharing::Available() const
+{
+    const int32_t weeks = High(At(m_aa.CategoryTexts, 1));
+    return m_aa.PaTexte->isVisible() && At(m_aa.MainTabStrip->Tabs, ResultsTab).Enabled && !m_shownOrder.empty()
+        && m_aa.WeekNumber >= 1 && m_aa.WeekNumber <= weeks;
+}
+
+Horoscope ResultsSharing::ShownHoroscope() const
+{
+    return MakeHoroscope(m_aa.CategoryTexts, m_shownOrder, m_shownAnswers);
+}
+
+void ResultsSharing::UpdateAvailability()
+{
+    const bool available = Available();
+    for (QAction *action : {CopyWeekAction, SavePictureAction, SavePdfAction, PrintAction})
+        action->setEnabled(available);
+    MenuKeys->setEnabled(m_aa.PaTexte->isVisible());
+}
+
+void ResultsSharing::OpenMenu(const QPoint &globalPosition)
+{
+    UpdateAvailability();
+    // popup, not exec: the window's timers and tests go on while the menu is open.
+    Menu->popup(globalPosition);
+}
+
+void ResultsSharing::CopyWeek()
+{
+    if (!Available())
+        return;
+    const Horoscope horoscope = ShownHoroscope();
+    const HoroscopeWeek &week = At(horoscope.Weeks, m_aa.WeekNumber - 1);
+    auto *data = new QMimeData;
+    data->setText(WeekPlainText(week));
+    data->setHtml(WeekHtml(week));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ResultsSharing::SaveWeekPicture()
+{
+    if (!Available())
+        return;
+    const QString path = AskForFile(QStringLiteral("Woche als Bild speichern"),
+                                    QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.WeekNumber),
+                                    QStandardPaths::PicturesLocation, QStringLiteral("PNG-Bild (*.png)"),
+                                    QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    // The page as it is on the screen, at the screen's pixel ratio.
+    const QPixmap picture = m_aa.PaTexte->grab();
+    const QString reason = SaveFileCompletely(
+        path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); },
+        QStringLiteral("Das Bild konnte nicht erzeugt werden."));
+    if (!reason.isEmpty())
+        ReportSaveFailure(path, reason);
+}
+
+void ResultsSharing::SaveHoroscopePdf()
+{
+    if (!Available())
+        return;
+    const QString path = AskForFile(QStringLiteral("Horoskop als PDF speichern"),
+                                    QStringLiteral("Gruselomat-Horoskop.pdf"), QStandardPaths::DocumentsLocation,
+                                    QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    if (const QString reason = WriteHoroscopePdf(path, ShownHoroscope()); !reason.isEmpty())
+        ReportSaveFailure(path, reason);
+}
+
+void ResultsSharing::PrintHoroscope()
+{
+    if (!Available())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Gruselomat-Horoskop"));
+    if (!SetUpPrinter(printer))
+        return;
+    if (PaintHoroscope(printer, ShownHoroscope()))
+        return;
+    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    ShowFailure(target.isEmpty() ? QStringLiteral("Das Horoskop konnte nicht gedruckt werden.")
+                                 : QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1“ hat es nicht "
+                                                  "angenommen.")
+                                       .arg(QDir::toNativeSeparators(target)));
+}
+
+QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location,
+                                   const QString &filter, const QString &suffix)
+{
+    QString folder = m_lastFolders[location];
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(location));
+    // A dialog pointed at a folder that isn't there opens wherever the program was started.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString path = ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
+    if (!path.isEmpty())
+        m_lastFolders[location] = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void ResultsSharing::ReportSaveFailure(const QString &path, const QString &reason)
+{
+    ShowFailure(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+                    .arg(QDir::toNativeSeparators(path), reason));
+}
+
+bool ResultsSharing::eventFilter(QObject *watched, QEvent *event)
+{
+    bool handled = false;
+    Guarded([&] {
+        if (watched != m_aa.PaTexte)
+            return;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            UpdateAvailability();
+            break;
+        case QEvent::ContextMenu:
+            OpenMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            handled = true;
+            break;
+        default:
+            break;
+        }
+    });
+    return handled || QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "share/horoscope.h"
+#include "util/ordered_sort.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QShortcut;
+class Taa;
+struct ContentTables;
+
+// What the user is asked for a file to save: the dialog's title, a suggested path, the
+// file type filter and the suffix added to a name typed without one.
+struct SaveRequest
+{
+    QString Title;
+    QString SuggestedPath;
+    QString Filter;
+    QString DefaultSuffix;
+};
+
+// Taking the horoscope out of the results page: a context menu (right click, Menu key,
+// Shift+F10) and window shortcuts to copy the week shown, save it as a picture, save the
+// whole horoscope as a PDF, or print it. Every output renders the Horoscope that the page
+// was last filled from; nothing is read off the labels. Only while the results page is
+// shown with a week on it are the actions available; the menu keys work only on that page.
+// The modal parts (file name, printer set-up, failure message) sit behind function objects
+// that tests replace.
+class ResultsSharing : public QObject
+{
+public:
+    ResultsSharing(Taa &aa, const ContentTables &tables);
+
+    QMenu *Menu = nullptr;
+    QAction *CopyWeekAction = nullptr;
+    QAction *SavePictureAction = nullptr;
+    QAction *SavePdfAction = nullptr;
+    QAction *PrintAction = nullptr;
+    QShortcut *MenuKeys = nullptr;
+
+    // The chosen path, or an empty string when the user cancelled.
+    std::function<QString(const SaveRequest &)> ChooseSaveFile;
+    // Tells the user why something could not be saved or printed.
+    std::function<void(const QString &)> ShowFailure;
+    // Lets the user pick and set up a printer; false when cancelled.
+    std::function<bool(QPrinter &)> SetUpPrinter;
+
+    // The page was just filled with a week: remember the order and answers it came from.
+    void WeekFilled();
+    // True while the results page is shown with a week on it.
+    bool Available() const;
+    // The horoscope whose week the page shows; only meaningful while Available().
+    Horoscope ShownHoroscope() const;
+
+    void OpenMenu(const QPoint &globalPosition);
+    void CopyWeek();
+    void SaveWeekPicture();
+    void SaveHoroscopePdf();
+    void PrintHoroscope();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void UpdateAvailability();
+    QString AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
+                       const QString &suffix);
+    void ReportSaveFailure(const QString &path, const QString &reason);
+
+    Taa &m_aa;
+    std::vector<QString> m_answerTexts;  // stored answer texts by answer number, 1-based
+    std::vector<OrderArray> m_shownOrder;
+    QStringList m_shownAnswers;
+    std::map<int, QString> m_lastFolders;  // by standard location: pictures, documents
+};

@@ -1,0 +1,584 @@
+#include "app/main_window.h"
+#include "app/results_sharing.h"
+#include "shown_main_window.h"
+#include "tabstrip/tab_strip.h"
+#include "tests/share/pdf_tools.h"
+#include "tests/test_helpers.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The answer number of the first answer of each question, less one.
+constexpr int QuestionOffsets[5] = {0, 9, 13, 19, 32};
+
+const QStringList MenuTexts{QStringLiteral("Woche kopieren"), QStringLiteral("Woche als Bild speichern …"),
+                            QStringLiteral("Horoskop als PDF speichern …"), QStringLiteral("Horoskop drucken …")};
+
+// One week as the page shows it, read off its labels and the pictures' names, laid out as
+// a copied week is: heading, then each caption followed by its text.
+QString PageText(const Taa &aa)
+{
+    const QWidget *pictures[6] = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf, aa.ImLiebe, aa.ImFick, aa.ImMinuten};
+    QString text = aa.LaSeiteNr->text() + QLatin1Char('\n');
+    for (int k = 1; k <= 6; ++k)
+        text += QLatin1Char('\n') + pictures[k - 1]->accessibleName() + QLatin1Char('\n')
+            + aa.CategoryTextLabels[k]->text() + QLatin1Char('\n');
+    return text;
+}
+
+QString TerminalWeek(const QList<int> &choices, int week)
+{
+    QStringList numbers;
+    for (int c : choices)
+        numbers << QString::number(c);
+    QProcess process;
+    process.start(QStringLiteral(GM_PROGRAM),
+                  {QStringLiteral("--horoscope"), numbers.join(QLatin1Char(',')), QStringLiteral("--week"),
+                   QString::number(week)});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("(the program failed)");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString ClipboardText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->text() : QString();
+}
+
+enum class Key { Copy, SavePicture, SavePdf, Print, Menu, ShiftF10 };
+
+void Press(QWidget *window, Key key)
+{
+    switch (key) {
+    case Key::Copy:
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        break;
+    case Key::SavePicture:
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        break;
+    case Key::SavePdf:
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Key::Print:
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        break;
+    case Key::Menu:
+        QTest::keyClick(window, Qt::Key_Menu);
+        break;
+    case Key::ShiftF10:
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    }
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+// The results page's menu and keys: what they put on the clipboard and into files, that
+// they agree with the page and the terminal, and when they do nothing. The file dialog,
+// the printer dialog and the message box are replaced by recorders.
+class TestResultsSharing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sameTextsOnPageClipboardAndTerminal_data();
+    void sameTextsOnPageClipboardAndTerminal();
+    void copyKeepsTheWeekShownWhenTheOrderChanges();
+    void nothingBeforeAWeekIsShown_data();
+    void nothingBeforeAWeekIsShown();
+    void menuOpens_data();
+    void menuOpens();
+    void menuActionsByKeyboard_data();
+    void menuActionsByKeyboard();
+    void menuNamedForScreenReaders();
+    void pictureIsThePageAsShown();
+    void suggestedFiles_data();
+    void suggestedFiles();
+    void missingStandardFolderSuggestsHome();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void unwritablePathIsReported_data();
+    void unwritablePathIsReported();
+    void pdfAndPrintoutHoldEveryWeekAsShown_data();
+    void pdfAndPrintoutHoldEveryWeekAsShown();
+
+private:
+    void showResults(const QList<int> &choices);
+    void clickAnswers(const QList<int> &choices);
+    void recordRequests();
+
+    std::unique_ptr<Taa> m_aa;
+    CaughtMessages m_messages;
+    QTemporaryDir m_dir;
+    QList<SaveRequest> m_requests;
+    QString m_answer;  // what the recorded file dialog answers
+    QStringList m_failures;
+    int m_printerSetUps = 0;
+    bool m_printerAccepts = true;
+};
+
+void TestResultsSharing::initTestCase()
+{
+    // The suggested folders then lie in a test area, not in the user's home.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    for (auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation})
+        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
+}
+
+void TestResultsSharing::init()
+{
+    QTest::failOnWarning(AnyWarningButPopupNotes());
+    m_messages.Start();
+    m_aa = ShownMainWindow();
+    QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
+    m_requests.clear();
+    m_failures.clear();
+    m_answer.clear();
+    m_printerSetUps = 0;
+    m_printerAccepts = true;
+    recordRequests();
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+}
+
+void TestResultsSharing::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    m_aa.reset();
+    m_messages.Stop();
+    QVERIFY(m_messages.Texts.isEmpty());
+}
+
+void TestResultsSharing::recordRequests()
+{
+    ResultsSharing &sharing = *m_aa->Sharing;
+    sharing.ChooseSaveFile = [this](const SaveRequest &request) {
+        m_requests << request;
+        return m_answer;
+    };
+    sharing.ShowFailure = [this](const QString &text) { m_failures << text; };
+    sharing.SetUpPrinter = [this](QPrinter &printer) {
+        ++m_printerSetUps;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_answer);
+        return m_printerAccepts;
+    };
+}
+
+void TestResultsSharing::clickAnswers(const QList<int> &choices)
+{
+    m_aa->MainTabStrip->SelectTab(2);
+    for (int q = 0; q < choices.size(); ++q)
+        QTest::mouseClick(m_aa->QuestionButtons[std::size_t(QuestionOffsets[q] + choices[q])], Qt::LeftButton);
+}
+
+// The answers, the compute button, the console to its end, then the results tab.
+void TestResultsSharing::showResults(const QList<int> &choices)
+{
+    Taa &aa = *m_aa;
+    clickAnswers(choices);
+    QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
+    for (int t = 0; aa.TimerDos->isActive() && t < 5000; ++t)
+        aa.TimerDosTimer();
+    QVERIFY(!aa.TimerDos->isActive());
+    QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(3).center());
+    QVERIFY(aa.PaTexte->isVisible());
+    QCOMPARE(aa.WeekNumber, 1);
+}
+
+void TestResultsSharing::sameTextsOnPageClipboardAndTerminal_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::newRow("first answers") << QList<int>{1, 1, 1, 1, 1};
+    QTest::newRow("last answers") << QList<int>{9, 4, 6, 13, 10};
+    QTest::newRow("a two-line answer") << QList<int>{6, 2, 5, 11, 9};
+    QTest::newRow("mixed") << QList<int>{3, 1, 2, 7, 4};
+}
+
+void TestResultsSharing::sameTextsOnPageClipboardAndTerminal()
+{
+    QFETCH(QList<int>, choices);
+    showResults(choices);
+    for (int week = 1; week <= 24 && !QTest::currentTestFailed(); ++week) {
+        if (week > 1)
+            QTest::keyClick(m_aa.get(), Qt::Key_Right);
+        if (week != 1 && week != 2 && week != 13 && week != 24)
+            continue;
+        QCOMPARE(m_aa->WeekNumber, week);
+        Press(m_aa.get(), Key::Copy);
+        const QString copied = ClipboardText();
+        QCOMPARE(copied, PageText(*m_aa));
+        QCOMPARE(copied, TerminalWeek(choices, week));
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY2(html.startsWith(QStringLiteral("<h2>%1. Woche</h2>\n<h3>Gesundheit</h3>\n<p>").arg(week)),
+                 qPrintable(html));
+    }
+}
+
+void TestResultsSharing::copyKeepsTheWeekShownWhenTheOrderChanges()
+{
+    showResults({1, 1, 1, 1, 1});
+    QTest::keyClick(m_aa.get(), Qt::Key_Right);
+    const QString shown = PageText(*m_aa);
+    // Another answer changes the order, but the page keeps its texts until the next step.
+    clickAnswers({2});
+    QTest::mouseClick(m_aa->MainTabStrip, Qt::LeftButton, {}, m_aa->MainTabStrip->TabRect(3).center());
+    QCOMPARE(PageText(*m_aa), shown);
+    QVERIFY(TerminalWeek({2, 1, 1, 1, 1}, 2) != shown);
+    Press(m_aa.get(), Key::Copy);
+    QCOMPARE(ClipboardText(), shown);
+}
+
+void TestResultsSharing::nothingBeforeAWeekIsShown_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<Key>("key");
+    const QList<QPair<Key, const char *>> keys{{Key::Copy, "Ctrl+C"},    {Key::SavePicture, "Ctrl+S"},
+                                               {Key::SavePdf, "Ctrl+Shift+S"}, {Key::Print, "Ctrl+P"},
+                                               {Key::Menu, "Menu"},       {Key::ShiftF10, "Shift+F10"}};
+    const QList<const char *> states{"title page at start", "questionnaire after computing",
+                                     "results unlocked by the hidden window, no week yet"};
+    for (int s = 0; s < states.size(); ++s) {
+        for (const auto &[key, name] : keys)
+            QTest::addRow("%s, %s", states[s], name) << s << key;
+    }
+}
+
+void TestResultsSharing::nothingBeforeAWeekIsShown()
+{
+    QFETCH(int, state);
+    QFETCH(Key, key);
+    Taa &aa = *m_aa;
+    m_answer = m_dir.filePath(QStringLiteral("never"));
+    if (state == 1) {
+        showResults({4, 4, 4, 4, 4});
+        aa.MainTabStrip->SelectTab(2);
+    } else if (state == 2) {
+        const MaintenanceActions actions = aa.HiddenWindowActions();
+        actions.UnlockResultsTab();
+        actions.SetTableOrder();
+        actions.MarkResultFrames();
+        actions.SelectResultsTab();
+        QVERIFY(aa.PaTexte->isVisible());
+        QCOMPARE(aa.WeekNumber, 0);
+    }
+    const int week = aa.WeekNumber;
+    Press(&aa, key);
+    QCOMPARE(ClipboardText(), QStringLiteral("vorher"));
+    QVERIFY(m_requests.isEmpty());
+    QCOMPARE(m_printerSetUps, 0);
+    QCOMPARE(aa.WeekNumber, week);
+    QVERIFY(Entries(m_dir.path()).isEmpty());
+    for (QAction *action : aa.Sharing->Menu->actions())
+        QVERIFY(!action->isEnabled() || action->isSeparator());
+    // Only on the results page does the menu open, and then with its actions off.
+    const bool menuKey = key == Key::Menu || key == Key::ShiftF10;
+    QCOMPARE(QApplication::activePopupWidget() == aa.Sharing->Menu, menuKey && state == 2);
+}
+
+void TestResultsSharing::menuOpens_data()
+{
+    QTest::addColumn<int>("means");
+    QTest::newRow("right click on a text") << 0;
+    QTest::newRow("right click on a picture") << 1;
+    QTest::newRow("right click on a week button") << 2;
+    QTest::newRow("Menu key") << 3;
+    QTest::newRow("Shift+F10") << 4;
+}
+
+void TestResultsSharing::menuOpens()
+{
+    QFETCH(int, means);
+    showResults({2, 3, 4, 5, 6});
+    Taa &aa = *m_aa;
+    QWidget *const targets[3] = {aa.CategoryTextLabels[4], aa.ImGeld, aa.BuPlusR};
+    if (means < 3) {
+        QWidget *target = targets[means];
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QVERIFY(event.isAccepted());
+    } else {
+        Press(&aa, means == 3 ? Key::Menu : Key::ShiftF10);
+    }
+    QTRY_COMPARE(QApplication::activePopupWidget(), aa.Sharing->Menu);
+    QStringList texts;
+    for (QAction *action : aa.Sharing->Menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+            QVERIFY(action->isEnabled());
+        }
+    }
+    QCOMPARE(texts, MenuTexts);
+    QTest::keyClick(aa.Sharing->Menu, Qt::Key_Escape);
+    QTRY_VERIFY(!aa.Sharing->Menu->isVisible());
+    // The page's own keys are untouched once the menu is gone.
+    QTest::keyClick(&aa, Qt::Key_Right);
+    QCOMPARE(aa.WeekNumber, 2);
+}
+
+void TestResultsSharing::menuActionsByKeyboard_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("text");
+    for (int i = 0; i < MenuTexts.size(); ++i)
+        QTest::newRow(qPrintable(MenuTexts[i])) << i + 1 << MenuTexts[i];
+}
+
+void TestResultsSharing::menuActionsByKeyboard()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, text);
+    showResults({5, 1, 3, 2, 8});
+    Taa &aa = *m_aa;
+    // The file and printer dialogs are cancelled: the test is about which one opens.
+    m_printerAccepts = false;
+    Press(&aa, Key::Menu);
+    QTRY_COMPARE(QApplication::activePopupWidget(), aa.Sharing->Menu);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(aa.Sharing->Menu, Qt::Key_Down);
+    QVERIFY(aa.Sharing->Menu->activeAction());
+    QCOMPARE(aa.Sharing->Menu->activeAction()->text(), text);
+    QTest::keyClick(aa.Sharing->Menu, Qt::Key_Return);
+    QTRY_VERIFY(!aa.Sharing->Menu->isVisible());
+    // The action chosen did its own work, and only that.
+    QCOMPARE(ClipboardText() == PageText(aa), downs == 1);
+    QCOMPARE(m_requests.size(), downs == 2 || downs == 3 ? 1 : 0);
+    QCOMPARE(m_printerSetUps, downs == 4 ? 1 : 0);
+}
+
+void TestResultsSharing::menuNamedForScreenReaders()
+{
+    showResults({1, 2, 3, 4, 5});
+    Taa &aa = *m_aa;
+    Press(&aa, Key::ShiftF10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), aa.Sharing->Menu);
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(aa.Sharing->Menu);
+    QVERIFY(menu);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QStringList names;
+    QStringList keys;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *item = menu->child(i);
+        if (item->role() == QAccessible::Separator)
+            continue;
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QVERIFY(!item->state().disabled);
+        names << item->text(QAccessible::Name);
+        keys << item->text(QAccessible::Accelerator);
+    }
+    QCOMPARE(names, MenuTexts);
+    QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P"}));
+}
+
+void TestResultsSharing::pictureIsThePageAsShown()
+{
+    showResults({7, 4, 2, 9, 3});
+    Taa &aa = *m_aa;
+    QTest::keyClick(&aa, Qt::Key_Up);
+    m_answer = m_dir.filePath(QStringLiteral("woche.png"));
+    Press(&aa, Key::SavePicture);
+    QVERIFY(m_failures.isEmpty());
+    QImage saved(m_answer);
+    QVERIFY(!saved.isNull());
+    const qreal ratio = aa.devicePixelRatioF();
+    QCOMPARE(saved.size(), aa.PaTexte->size() * ratio);
+    // What the window itself shows in the page's place.
+    const QImage window = aa.grab(aa.PaTexte->geometry()).toImage().convertToFormat(saved.format());
+    QCOMPARE(saved, window);
+    QVERIFY(QFile::remove(m_answer));
+}
+
+void TestResultsSharing::suggestedFiles_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("week picture") << Key::SavePicture << "Woche als Bild speichern"
+                                  << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+            + "/Gruselomat-Woche-3.png"
+                                  << "png";
+    QTest::newRow("horoscope PDF") << Key::SavePdf << "Horoskop als PDF speichern"
+                                   << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            + "/Gruselomat-Horoskop.pdf"
+                                   << "pdf";
+}
+
+void TestResultsSharing::suggestedFiles()
+{
+    QFETCH(Key, key);
+    QFETCH(QString, title);
+    QFETCH(QString, suggested);
+    QFETCH(QString, suffix);
+    showResults({1, 1, 1, 1, 2});
+    QTest::keyClick(m_aa.get(), Qt::Key_Right);
+    QTest::keyClick(m_aa.get(), Qt::Key_Right);
+    Press(m_aa.get(), key);
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests[0].Title, title);
+    QCOMPARE(m_requests[0].SuggestedPath, suggested);
+    QCOMPARE(m_requests[0].DefaultSuffix, suffix);
+    QVERIFY(m_requests[0].Filter.contains(QStringLiteral("*.") + suffix));
+    // A folder once chosen is suggested again.
+    const QString folder = m_dir.filePath(QStringLiteral("gewählt"));
+    QVERIFY(QDir().mkpath(folder));
+    m_answer = folder + QStringLiteral("/anders.") + suffix;
+    Press(m_aa.get(), key);
+    QTest::keyClick(m_aa.get(), Qt::Key_Right);
+    m_answer.clear();
+    Press(m_aa.get(), key);
+    QCOMPARE(m_requests.size(), 3);
+    QCOMPARE(QFileInfo(m_requests[2].SuggestedPath).absolutePath(), folder);
+    QVERIFY(QDir(folder).removeRecursively());
+}
+
+void TestResultsSharing::missingStandardFolderSuggestsHome()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir(pictures).removeRecursively());
+    showResults({1, 1, 1, 1, 1});
+    Press(m_aa.get(), Key::SavePicture);
+    QVERIFY(QDir().mkpath(pictures));
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests[0].SuggestedPath, QDir::homePath() + QStringLiteral("/Gruselomat-Woche-1.png"));
+}
+
+void TestResultsSharing::cancelWritesNothing_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::newRow("week picture") << Key::SavePicture;
+    QTest::newRow("horoscope PDF") << Key::SavePdf;
+    QTest::newRow("printout") << Key::Print;
+}
+
+void TestResultsSharing::cancelWritesNothing()
+{
+    QFETCH(Key, key);
+    showResults({8, 3, 1, 6, 7});
+    const QStringList pictures = Entries(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    const QStringList documents = Entries(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // The dialogs answer "cancel"; the printer would have printed into this folder.
+    m_printerAccepts = false;
+    m_answer = key == Key::Print ? m_dir.filePath(QStringLiteral("gedruckt.pdf")) : QString();
+    Press(m_aa.get(), key);
+    QCOMPARE(m_requests.size() + m_printerSetUps, 1);
+    QVERIFY(m_failures.isEmpty());
+    QVERIFY(Entries(m_dir.path()).isEmpty());
+    QCOMPARE(Entries(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)), pictures);
+    QCOMPARE(Entries(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)), documents);
+    QCOMPARE(ClipboardText(), QStringLiteral("vorher"));
+}
+
+void TestResultsSharing::unwritablePathIsReported_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    const QString missing = m_dir.filePath(QStringLiteral("fehlt/datei"));
+    const QString folder = m_dir.path();
+    const QString saveFailed = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2");
+    for (const auto &[key, name, suffix] : {std::tuple{Key::SavePicture, "picture", ".png"},
+                                            std::tuple{Key::SavePdf, "PDF", ".pdf"}}) {
+        QTest::addRow("%s in a missing folder", name)
+            << key << missing + suffix << saveFailed.arg(missing + suffix, "No such file or directory");
+        QTest::addRow("%s onto a folder", name) << key << folder
+                                                << saveFailed.arg(folder, "Filename refers to a directory");
+        QTest::addRow("%s where no file can be made", name)
+            << key << QStringLiteral("/proc/gruselomat") + suffix
+            << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix, "No such file or directory");
+    }
+    QTest::newRow("printout into a missing folder")
+        << Key::Print << missing + ".pdf"
+        << QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1.pdf“ hat es nicht angenommen.").arg(missing);
+}
+
+void TestResultsSharing::unwritablePathIsReported()
+{
+    QFETCH(Key, key);
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    showResults({2, 2, 2, 2, 2});
+    QTest::keyClick(m_aa.get(), Qt::Key_Right);
+    const QString shown = PageText(*m_aa);
+    m_answer = path;
+    if (key == Key::Print)
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    Press(m_aa.get(), key);
+    QCOMPARE(m_failures, QStringList{message});
+    QVERIFY(Entries(m_dir.path()).isEmpty());
+    QVERIFY(!QFileInfo(path).isFile());
+    QCOMPARE(PageText(*m_aa), shown);
+    QVERIFY(m_aa->PaTexte->isVisible());
+}
+
+void TestResultsSharing::pdfAndPrintoutHoldEveryWeekAsShown_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::newRow("PDF") << Key::SavePdf;
+    QTest::newRow("printout") << Key::Print;
+}
+
+void TestResultsSharing::pdfAndPrintoutHoldEveryWeekAsShown()
+{
+    QFETCH(Key, key);
+    showResults({9, 1, 6, 1, 5});
+    Taa &aa = *m_aa;
+    QStringList weeks;
+    for (int w = 1; w <= 24; ++w) {
+        weeks << PageText(aa).simplified();
+        QTest::keyClick(&aa, Qt::Key_Right);
+    }
+    QCOMPARE(aa.WeekNumber, 24);
+    m_answer = m_dir.filePath(QStringLiteral("horoskop.pdf"));
+    Press(&aa, key);
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(PdfPageCount(m_answer), 24);
+    for (int page = 1; page <= 24 && !QTest::currentTestFailed(); ++page) {
+        QString text = PdfPageText(m_answer, page);
+        QVERIFY2(text.startsWith(QStringLiteral("Gruselomat %1. Woche Deine Antworten: anderswo oder unbekannt · "
+                                                "morgens oder vormittags · ich will das nicht verrahten · "
+                                                "Zwilling oder Widder oder Zwitter · ich bin sehr lustvoll "
+                                                "(= Geil-Tüp) ")
+                                     .arg(page)),
+                 qPrintable(text));
+        // The page's heading and its six captions and texts, in order, after the header.
+        const QString body = text.mid(text.indexOf(QLatin1String("Gesundheit")));
+        QCOMPARE(QStringLiteral("%1. Woche ").arg(page) + body, weeks[page - 1]);
+    }
+    QVERIFY(QFile::remove(m_answer));
+}
+
+QTEST_MAIN(TestResultsSharing)
+#include "tst_results_sharing.moc"

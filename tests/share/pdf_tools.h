@@ -1,0 +1,47 @@
+#pragma once
+
+// Reading a PDF back as a reader would: poppler's command-line tools.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Standard output of a tool; empty when it could not run or failed.
+inline QString ToolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int PdfPageCount(const QString &path)
+{
+    for (const QString &line : ToolOutput(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+// The text of one page in drawing order, white space collapsed to single blanks.
+inline QString PdfPageText(const QString &path, int page)
+{
+    const QString p = QString::number(page);
+    return ToolOutput(QStringLiteral("pdftotext"), {"-raw", "-f", p, "-l", p, path, "-"}).simplified();
+}
+
+// The "emb" column of pdffonts, one entry per font.
+inline QStringList PdfFontsEmbedded(const QString &path)
+{
+    QStringList embedded;
+    const QStringList lines = ToolOutput(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // name, type words, encoding, emb, sub, uni, object, generation: emb is 5th from the end
+        if (fields.size() >= 7)
+            embedded << fields[fields.size() - 5];
+    }
+    return embedded;
+}
