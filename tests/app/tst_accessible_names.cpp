@@ -82,6 +82,7 @@ private slots:
     void tabActionsOfTheMainStrip();
     void actionOfTheExitTabEndsTheProgram();
     void closingLineIsAnnounced();
+    void closingLineFollowsTheRenewedAnswers();
 
 private:
     void runToTheEnd();
@@ -369,6 +370,48 @@ void TestAccessibleNames::closingLineIsAnnounced()
     QCOMPARE(alerted, QList<QObject *>());
     runToTheEnd();
     QCOMPARE(alerted, QList<QObject *>{aa.LaDosOutro});
+}
+
+namespace {
+// Notes, each time a watched widget is shown, whether the page and the tab strip are usable.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(const Taa &aa)
+        : m_aa(aa)
+    {
+    }
+    QList<bool> UsableWhenShown;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            UsableWhenShown << (m_aa.PaPerson->isEnabled() && m_aa.MainTabStrip->isEnabled());
+        return false;
+    }
+
+private:
+    const Taa &m_aa;
+};
+}
+
+void TestAccessibleNames::closingLineFollowsTheRenewedAnswers()
+{
+    // Enabling the page tells a reader of every answer's state at once, and a reader drops
+    // events in such a flood: the closing line must appear after it, not before.
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(2);
+    for (int answer : {2, 11, 15, 21, 34})
+        aa.QuestionButtons[answer]->click();
+    aa.BuBerechnenClick();
+    aa.TimerDosTimer();
+    QVERIFY(!aa.PaPerson->isEnabled());
+    ShowWatcher watcher(aa);
+    aa.LaDosOutro->installEventFilter(&watcher);
+    runToTheEnd();
+    QCOMPARE(watcher.UsableWhenShown, QList<bool>{true});
+    QVERIFY(aa.LaDosOutro->isVisible());
 }
 
 QTEST_MAIN(TestAccessibleNames)
