@@ -1,5 +1,6 @@
 #include "anim/title_view.h"
 
+#include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
 
 #include <QPaintEngine>
@@ -10,6 +11,7 @@
 TitleView::TitleView(QWidget *parent)
     : QWidget(parent)
 {
+    ReportClassInRole(staticMetaObject, QAccessible::Graphic);
 }
 
 void TitleView::Tick(StarVector &stars, QRandomGenerator &random)

@@ -12,9 +12,11 @@ class QRandomGenerator;
 // The title page on screen. Each tick moves the stars; painting writes the frame straight
 // into the window's buffer where it can, so a frame is written once and never copied.
 // Anywhere else (a grab, a partly covered view, another pixel ratio) the frame is drawn
-// as a picture, with the same pixels.
+// as a picture, with the same pixels. A screen reader sees an image.
 class TitleView : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TitleView(QWidget *parent);
 

@@ -13,6 +13,10 @@ void NameControlsForScreenReaders(Taa &aa)
         back->setAccessibleName(QStringLiteral("Vorherige Woche"));
     for (GlyphButton *ahead : {aa.BuPlusL, aa.BuPlusR})
         ahead->setAccessibleName(QStringLiteral("Nächste Woche"));
+    // The arrows point at the results tab once the planets are done.
+    const QString arrow = QStringLiteral("Pfeil zum Reiter „%1“").arg(At(aa.MainTabStrip->Tabs, 3).Caption);
+    aa.ImDosPfeil1->setAccessibleName(arrow);
+    aa.ImDosPfeil2->setAccessibleName(arrow);
 
     // The title lines are drawn into the moving picture; a reader gets them as its description.
     QStringList lines;

@@ -65,6 +65,11 @@ void PointAtResultsTab(Taa &aa)
 void EndRun(Taa &aa)
 {
     aa.TimerDos->stop();
+    // Everything is usable again before the closing line appears, which looks the same: a
+    // screen reader hears of every answer's state at once when the page is enabled, and one
+    // that gets such a flood drops the events among it, the closing line's with them.
+    aa.PaPerson->setEnabled(true);
+    aa.MainTabStrip->setEnabled(true);
     // The closing line appears together with the last status, not a toolkit cycle later.
     aa.PaDos->repaint();
     aa.LaDosOutro->show();
@@ -75,9 +80,6 @@ void EndRun(Taa &aa)
     results.Mark = TabMark::Tick;
     aa.MainTabStrip->PaintTabs();
     PointAtResultsTab(aa);
-
-    aa.PaPerson->setEnabled(true);
-    aa.MainTabStrip->setEnabled(true);
 }
 
 } // namespace

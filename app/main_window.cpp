@@ -7,6 +7,7 @@
 #include "app/window_shortcuts.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
+#include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
@@ -87,6 +88,7 @@ Taa::Taa(quint32 randomSeed)
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , Random(randomSeed)
 {
+    ReportClassInRole(staticMetaObject, QAccessible::Window);
     setWindowTitle(QStringLiteral("Gruselomat   (Version 8)"));
     SetFillColour(this, Colours::BtnFace);
     setFont(ProgramFont(11));

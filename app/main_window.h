@@ -37,9 +37,12 @@ enum class WeekStep { Back, Forward };
 // The main window: every control of the program and all of its state. A new window is
 // built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
 // returns. Handlers are public so that tests drive them directly; signals and timers
-// only forward to them, each through the error guard.
+// only forward to them, each through the error guard. A screen reader sees a frame, the
+// role of an application's main window.
 class Taa : public QWidget
 {
+    Q_OBJECT
+
 public:
     // nullptr after the message box when the tables are broken; the window is then
     // never shown and the program ends.

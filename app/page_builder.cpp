@@ -12,6 +12,7 @@
 #include "platform/panel.h"
 #include "platform/plain_label.h"
 #include "platform/program_fonts.h"
+#include "platform/question_panel.h"
 #include "platform/rectangle_shape.h"
 #include "platform/text_measure.h"
 #include "platform/widget_colours.h"
@@ -103,7 +104,7 @@ void BuildWelcome(Taa &aa)
 Panel *NewQuestionPanel(Taa &aa, const QuestionnaireItem &question, const std::vector<Panel *> &panels)
 {
     const int32_t q = question.Number;
-    auto *panel = new Panel(aa.PaPerson, QuestionPanelColour);
+    auto *panel = new QuestionPanel(aa.PaPerson, QuestionPanelColour);
     SetTextColour(panel, Colours::Black);
     const bool leftColumn = q <= 3;
     const int32_t left = leftColumn ? 0 : 355;
@@ -117,7 +118,7 @@ Panel *NewQuestionPanel(Taa &aa, const QuestionnaireItem &question, const std::v
     QStringList spoken;
     for (int32_t j = 1; j <= High(question.Lines); ++j)
         spoken << question.Lines[j];
-    // A screen reader says the question with each of its answers.
+    // A screen reader says the question when the focus enters its answers.
     panel->setAccessibleName(spoken.join(QLatin1Char(' ')).simplified());
     for (int32_t j = 1; j <= High(question.Lines); ++j) {
         QLabel *line = NewPlainLabel(panel, QStringLiteral(" ") + question.Lines[j]);

@@ -1,5 +1,6 @@
 #include "platform/image_view.h"
 
+#include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@ ImageView::ImageView(QWidget *parent, const QImage &picture)
     : QWidget(parent)
     , m_picture(picture)
 {
+    ReportClassInRole(staticMetaObject, QAccessible::Graphic);
 }
 
 void ImageView::SetPicture(const QImage &picture)

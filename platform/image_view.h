@@ -4,9 +4,11 @@
 #include <QWidget>
 
 // Shows a picture unstretched at its top-left corner. Where the picture is transparent,
-// or where it does not reach, the parent shows through.
+// or where it does not reach, the parent shows through. A screen reader sees an image.
 class ImageView : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ImageView(QWidget *parent, const QImage &picture = {});
 

@@ -16,6 +16,11 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 TABS = ["Hersteller-Information", "Seite 2", "dein Gruselomat für die nächsten Wochen", "[X] Programm-Ende"]
 TITLE = "Gruselomat   (Version 8)"
+PICTURES = ["Titelseite", "Gesundheit", "Geld", "Beruf", "Liebe", "Ficki-Ficki", "das passiert außerdem"]
+# Each question as a screen reader names its group, with the number of its answers.
+QUESTIONS = [("Was ist der Ort von deiner Gebuhrt?", 9), ("Was ist die Uhrzeit von deiner Gebuhrt?", 4),
+             ("Was ist dein Geschlechts-Trieb?", 6), ("Was ist dein Stärnzeichen?", 13),
+             ("Was ist deine Stimmung jetzt?", 10)]
 # Roles of what a user acts on or looks at, so each needs a name. Labels name themselves
 # by their text; an empty one (the white frames behind the week's texts) says nothing.
 NEED_NAMES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.PAGE_TAB, Atspi.Role.IMAGE,
@@ -109,6 +114,27 @@ def key(*names):
     pump(0.25)
 
 
+def position(node, coords):
+    extents = Atspi.Component.get_extents(node, coords)
+    return (extents.x, extents.y)
+
+
+def pictures(win):
+    """The showing pictures by name, with their role names."""
+    return {n.get_name(): n.get_role_name() for n in walk(win)
+            if n.get_name() in PICTURES and "showing" in states(n)}
+
+
+def question_groups(win):
+    """(name, role name, roles of the children) of each group that holds radio buttons."""
+    groups = []
+    for n in walk(win):
+        children = [n.get_child_at_index(i) for i in range(n.get_child_count())]
+        if children and any(c.get_role() == Atspi.Role.RADIO_BUTTON for c in children):
+            groups.append((n.get_name(), n.get_role_name(), {c.get_role_name() for c in children}, len(children)))
+    return groups
+
+
 def tab_list(win):
     for node in walk(win):
         if node.get_role() == Atspi.Role.PAGE_TAB_LIST:
@@ -162,6 +188,10 @@ def main():
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
     time.sleep(0.5)
 
+    if win.get_role() != Atspi.Role.FRAME:
+        fail("the main window is a %s, not a frame" % win.get_role_name())
+    ok("the main window is a frame named %r" % win.get_name())
+
     # The tab strip as a page tab list.
     tabs = tabs_of(win)
     names = [t.get_name() for t in tabs]
@@ -172,6 +202,21 @@ def main():
     if "selected" not in got[0] or "enabled" in got[2] or tabs[2].get_description() != "gesperrt":
         fail("tab states at start %r" % got)
     ok("states at start: tab 1 selected, tab 3 unavailable and described 'gesperrt'")
+    # Positions relative to the window: a tab's offset inside the client area.
+    origin = position(win, Atspi.CoordType.SCREEN)
+    if origin == (0, 0):
+        fail("the window lies at the screen's origin, so window and screen positions look alike")
+    for i, t in enumerate(tabs):
+        screen = position(t, Atspi.CoordType.SCREEN)
+        inside = (screen[0] - origin[0], screen[1] - origin[1])
+        if position(t, Atspi.CoordType.WINDOW) != inside or (i == 0 and inside != (0, 0)):
+            fail("tab %d lies at %r relative to the window, at %r on the screen, the window at %r"
+                 % (i + 1, position(t, Atspi.CoordType.WINDOW), screen, origin))
+    ok("tab 1 lies at (0, 0) relative to the window, at %r on the screen; the others at their offsets"
+       % (position(tabs[0], Atspi.CoordType.SCREEN),))
+    if pictures(win) != {"Titelseite": "image"}:
+        fail("pictures on the title page: %r" % pictures(win))
+    ok("the title picture is an image")
     missing = unnamed(win)
     if missing:
         fail("controls without a name on the title page: %r" % missing)
@@ -188,6 +233,12 @@ def main():
     if missing:
         fail("controls without a name on the questionnaire: %r" % missing)
     ok("every control on the questionnaire has a name")
+    groups = question_groups(win)
+    expected = [(q, "panel", {"radio button"}, n) for q, n in QUESTIONS]
+    if [(g[0].split(" (")[0], g[1], g[2], g[3]) for g in groups] != expected:
+        fail("question groups: %r" % groups)
+    ok("each question is a panel named by the question that holds its answers alone: %r"
+       % [(g[0][:30], g[3]) for g in groups])
 
     # Five answers, none of them the first, by keyboard only.
     key("Tab")
@@ -235,13 +286,18 @@ def main():
     if missing:
         fail("controls without a name on the results: %r" % missing)
     ok("every control on the results has a name")
+    if pictures(win) != {name: "image" for name in PICTURES[1:]}:
+        fail("pictures on the results: %r" % pictures(win))
+    ok("the six category pictures are images")
 
     subprocess.run(["xdotool", "keydown", "ctrl", "alt", "shift"], check=True)
     key("g")
     key("m")
     subprocess.run(["xdotool", "keyup", "shift", "alt", "ctrl"], check=True)
     hidden = wait_for("the hidden window", lambda: window(app, "Fenster schließen --->"))
-    ok("the hidden window opened from the keyboard")
+    if hidden.get_role() != Atspi.Role.DIALOG:
+        fail("the hidden window is a %s, not a dialog" % hidden.get_role_name())
+    ok("the hidden window opened from the keyboard, a dialog")
     missing = unnamed(hidden)
     if missing:
         fail("controls without a name in the hidden window: %r" % missing)

@@ -35,6 +35,32 @@ void CollectUnnamed(QAccessibleInterface *iface, QStringList &unnamed)
     for (int i = 0; i < iface->childCount(); ++i)
         CollectUnnamed(iface->child(i), unnamed);
 }
+// The control of the main window that a row of a table names; the hidden window is built
+// over `aa` when asked for, and destroyed with `hidden`.
+QWidget *ControlNamed(Taa &aa, const QString &name, std::unique_ptr<Tgg> &hidden)
+{
+    const std::pair<const char *, QWidget *> controls[] = {
+        {"aa", &aa},
+        {"ImSterne", aa.ImSterne},
+        {"ImGesundheit", aa.ImGesundheit},
+        {"ImGeld", aa.ImGeld},
+        {"ImBeruf", aa.ImBeruf},
+        {"ImLiebe", aa.ImLiebe},
+        {"ImFick", aa.ImFick},
+        {"ImMinuten", aa.ImMinuten},
+        {"ImDosPfeil1", aa.ImDosPfeil1},
+        {"ImDosPfeil2", aa.ImDosPfeil2},
+    };
+    for (const auto &[controlName, widget] : controls) {
+        if (name == QLatin1String(controlName))
+            return widget;
+    }
+    if (name == QLatin1String("gg")) {
+        hidden = std::make_unique<Tgg>(aa, aa.HiddenWindowActions());
+        return hidden.get();
+    }
+    return nullptr;
+}
 }
 
 // What a screen reader finds in the main window, in the states a user meets.
@@ -48,9 +74,15 @@ private slots:
 
     void treeInEachState_data();
     void treeInEachState();
+    void windowsAndPicturesInTheirRoles_data();
+    void windowsAndPicturesInTheirRoles();
+    void tabLiesAtItsOffsetInsideTheWindow();
+    void questionGroupsHoldTheirAnswers_data();
+    void questionGroupsHoldTheirAnswers();
     void tabActionsOfTheMainStrip();
     void actionOfTheExitTabEndsTheProgram();
     void closingLineIsAnnounced();
+    void closingLineFollowsTheRenewedAnswers();
 
 private:
     void runToTheEnd();
@@ -180,6 +212,122 @@ void TestAccessibleNames::treeInEachState()
     QVERIFY(m_messages.Texts.isEmpty());
 }
 
+void TestAccessibleNames::windowsAndPicturesInTheirRoles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    const QString resultsTab = QStringLiteral("dein Gruselomat für die nächsten Wochen");
+    QTest::newRow("main window") << "aa" << QAccessible::Window << "Gruselomat   (Version 8)";
+    QTest::newRow("hidden window") << "gg" << QAccessible::Dialog << "Fenster schließen --->";
+    QTest::newRow("title picture") << "ImSterne" << QAccessible::Graphic << "Titelseite";
+    QTest::newRow("health picture") << "ImGesundheit" << QAccessible::Graphic << "Gesundheit";
+    QTest::newRow("money picture") << "ImGeld" << QAccessible::Graphic << "Geld";
+    QTest::newRow("job picture") << "ImBeruf" << QAccessible::Graphic << "Beruf";
+    QTest::newRow("love picture") << "ImLiebe" << QAccessible::Graphic << "Liebe";
+    QTest::newRow("sex picture") << "ImFick" << QAccessible::Graphic << "Ficki-Ficki";
+    QTest::newRow("besides picture") << "ImMinuten" << QAccessible::Graphic << "das passiert außerdem";
+    QTest::newRow("arrow on the questionnaire")
+        << "ImDosPfeil1" << QAccessible::Graphic << QStringLiteral("Pfeil zum Reiter „%1“").arg(resultsTab);
+    QTest::newRow("arrow on the console")
+        << "ImDosPfeil2" << QAccessible::Graphic << QStringLiteral("Pfeil zum Reiter „%1“").arg(resultsTab);
+}
+
+void TestAccessibleNames::windowsAndPicturesInTheirRoles()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    std::unique_ptr<Tgg> hidden;
+    QWidget *widget = ControlNamed(*m_aa, control, hidden);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (role == QAccessible::Graphic)
+        QCOMPARE(iface->childCount(), 0);
+    QVERIFY(m_messages.Texts.isEmpty());
+}
+
+void TestAccessibleNames::tabLiesAtItsOffsetInsideTheWindow()
+{
+    // Screen readers get positions relative to the window from the nearest ancestor in the
+    // window role: the window must be one, or they get screen positions instead.
+    Taa &aa = *m_aa;
+    aa.move(aa.pos() + QPoint(4, 3));
+    QTRY_VERIFY(aa.mapToGlobal(QPoint(0, 0)).x() > 0 && aa.mapToGlobal(QPoint(0, 0)).y() > 0);
+    QAccessibleInterface *window = tab(1)->parent();
+    while (window && window->role() != QAccessible::Window)
+        window = window->parent();
+    QVERIFY(window);
+    QCOMPARE(window->object(), &aa);
+    QCOMPARE(window->rect(), QRect(aa.mapToGlobal(QPoint(0, 0)), aa.size()));
+    const QRect expected[] = {{0, 0, 197, 50}, {197, 0, 93, 50}, {290, 0, 321, 50}, {611, 0, 179, 50}};
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(tab(i)->rect().translated(-window->rect().topLeft()), expected[i - 1]);
+}
+
+void TestAccessibleNames::questionGroupsHoldTheirAnswers_data()
+{
+    QTest::addColumn<int>("firstAnswer");
+    QTest::addColumn<int>("answerCount");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("secondAnswer");
+    QTest::newRow("place of birth") << 1 << 9 << "Was ist der Ort von deiner Gebuhrt?"
+                                    << "ein Auto auf dem Weg zu einem Krankenhaus";
+    QTest::newRow("hour of birth, four lines")
+        << 10 << 4
+        << "Was ist die Uhrzeit von deiner Gebuhrt? (Wenn nicht bekannt: Was ist die Uhrzeit von deiner Zeugung? "
+           "Wenn ebenfalls nicht bekannt: Bitte über die Uhrzeit von deiner Zeugung Vermuhtung machen.)"
+        << "beim Mittagessen";
+    QTest::newRow("sex drive") << 14 << 6 << "Was ist dein Geschlechts-Trieb?"
+                               << "ich bin heterosexuell und homosexuell";
+    QTest::newRow("star sign") << 20 << 13 << "Was ist dein Stärnzeichen?" << "Löwe oder Tiger";
+    QTest::newRow("mood, with a two-line answer")
+        << 33 << 10 << "Was ist deine Stimmung jetzt?" << "ich bin voll aufgeladen und leistungsbereit (= Paua-Tüp)";
+}
+
+void TestAccessibleNames::questionGroupsHoldTheirAnswers()
+{
+    QFETCH(int, firstAnswer);
+    QFETCH(int, answerCount);
+    QFETCH(QString, question);
+    QFETCH(QString, secondAnswer);
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(2);
+    QWidget *panel = aa.QuestionButtons[firstAnswer]->parentWidget();
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), question);
+    QCOMPARE(group->parent(), QAccessible::queryAccessibleInterface(aa.PaPerson));
+    // A reader counts the answers among the group's children: the question's lines, shown
+    // above them, must not be among them.
+    QCOMPARE(group->childCount(), answerCount);
+    for (int i = 0; i < answerCount; ++i) {
+        QRadioButton *button = aa.QuestionButtons[firstAnswer + i];
+        QCOMPARE(button->parentWidget(), panel);
+        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(answer->role(), QAccessible::RadioButton);
+        QCOMPARE(group->child(i), answer);
+        QCOMPARE(group->indexOfChild(answer), i);
+        QCOMPARE(answer->parent(), group);
+        QCOMPARE(group->childAt(answer->rect().center().x(), answer->rect().center().y()), answer);
+    }
+    QCOMPARE(group->child(answerCount), nullptr);
+    QCOMPARE(group->child(1)->text(QAccessible::Name), secondAnswer);
+    for (QLabel *line : panel->findChildren<QLabel *>())
+        QCOMPARE(group->indexOfChild(QAccessible::queryAccessibleInterface(line)), -1);
+
+    // Choosing by keyboard moves the focus within the group, so the reader stays in it.
+    aa.QuestionButtons[firstAnswer]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(aa.QuestionButtons[firstAnswer], Qt::Key_PageDown);
+    QVERIFY(aa.QuestionButtons[firstAnswer + 1]->isChecked());
+    QCOMPARE(group->focusChild(), group->child(1));
+    QCOMPARE(StateFlags(group->child(1)->state()), QStringLiteral("cf"));
+    QVERIFY(m_messages.Texts.isEmpty());
+}
+
 void TestAccessibleNames::tabActionsOfTheMainStrip()
 {
     Taa &aa = *m_aa;
@@ -222,6 +370,48 @@ void TestAccessibleNames::closingLineIsAnnounced()
     QCOMPARE(alerted, QList<QObject *>());
     runToTheEnd();
     QCOMPARE(alerted, QList<QObject *>{aa.LaDosOutro});
+}
+
+namespace {
+// Notes, each time a watched widget is shown, whether the page and the tab strip are usable.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(const Taa &aa)
+        : m_aa(aa)
+    {
+    }
+    QList<bool> UsableWhenShown;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            UsableWhenShown << (m_aa.PaPerson->isEnabled() && m_aa.MainTabStrip->isEnabled());
+        return false;
+    }
+
+private:
+    const Taa &m_aa;
+};
+}
+
+void TestAccessibleNames::closingLineFollowsTheRenewedAnswers()
+{
+    // Enabling the page tells a reader of every answer's state at once, and a reader drops
+    // events in such a flood: the closing line must appear after it, not before.
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(2);
+    for (int answer : {2, 11, 15, 21, 34})
+        aa.QuestionButtons[answer]->click();
+    aa.BuBerechnenClick();
+    aa.TimerDosTimer();
+    QVERIFY(!aa.PaPerson->isEnabled());
+    ShowWatcher watcher(aa);
+    aa.LaDosOutro->installEventFilter(&watcher);
+    runToTheEnd();
+    QCOMPARE(watcher.UsableWhenShown, QList<bool>{true});
+    QVERIFY(aa.LaDosOutro->isVisible());
 }
 
 QTEST_MAIN(TestAccessibleNames)

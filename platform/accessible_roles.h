@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QAccessible>
+
+struct QMetaObject;
+
+// Qt reports a widget class of our own as a filler, which screen readers pass over: a picture
+// is not read as one, and a window neither has its title announced when it becomes active
+// nor gives window-relative positions. This makes QAccessible report every widget of the class
+// `cls` (and of its subclasses that no other factory answers for) in `role`. Call it before
+// the first widget of the class is shown, for example in its constructor; calling it again
+// for the same class changes nothing.
+void ReportClassInRole(const QMetaObject &cls, QAccessible::Role role);
