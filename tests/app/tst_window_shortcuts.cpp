@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAction>
 #include <QShortcut>
 #include <QTimer>
 #include <QtTest>
@@ -110,14 +111,20 @@ void TestWindowShortcuts::keysOfEachCommand()
 
 void TestWindowShortcuts::windowBindsOnlyTheListedKeys()
 {
+    // Every key bound in the window, by a shortcut or by an action (the results menu's).
     QList<QKeySequence> bound;
     for (const QShortcut *shortcut : m_aa->findChildren<QShortcut *>())
         bound << shortcut->keys();
+    for (const QAction *action : m_aa->findChildren<QAction *>())
+        bound << action->shortcuts();
     const QList<QKeySequence> listed{
         QKeySequence(QStringLiteral("Ctrl+Tab")),           QKeySequence(QStringLiteral("Ctrl+PgDown")),
         QKeySequence(QStringLiteral("Ctrl+Shift+Backtab")), QKeySequence(QStringLiteral("Ctrl+Shift+Tab")),
         QKeySequence(QStringLiteral("Ctrl+PgUp")),          QKeySequence(QStringLiteral("Ctrl+Q")),
-        QKeySequence(QStringLiteral("Ctrl+Return")),
+        QKeySequence(QStringLiteral("Ctrl+Return")),        QKeySequence(QStringLiteral("Menu")),
+        QKeySequence(QStringLiteral("Shift+F10")),          QKeySequence(QStringLiteral("Ctrl+C")),
+        QKeySequence(QStringLiteral("Ctrl+S")),             QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+        QKeySequence(QStringLiteral("Ctrl+P")),
     };
     const auto byText = [](const QKeySequence &a, const QKeySequence &b) { return a.toString() < b.toString(); };
     QList<QKeySequence> expected = listed;
