@@ -84,8 +84,8 @@ std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed
 Taa::Taa(quint32 randomSeed)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , Random(randomSeed)
 {
+    State.Random.seed(randomSeed);
     setWindowTitle(QStringLiteral("Gruselomat   (Version 8)"));
     SetFillColour(this, Colours::BtnFace);
     setFont(ProgramFont(11));
@@ -210,7 +210,7 @@ void Taa::UpdateCategoryOrder()
     std::vector<bool> chosen(std::size_t(QuestionButtonCount()) + 1, false);
     for (int32_t i = 1; i <= QuestionButtonCount(); ++i)
         chosen[std::size_t(i)] = At(QuestionButtons, i)->isChecked();
-    ComputeTextOrder(chosen, High(At(CategoryTexts, 1)), CategoryOrder);
+    ComputeTextOrder(chosen, High(At(State.CategoryTexts, 1)), State.CategoryOrder);
 }
 
 KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)
@@ -248,6 +248,12 @@ void Taa::keyPressEvent(QKeyEvent *event)
         else
             event->ignore();
     });
+}
+
+void Taa::TimerSterneTimer()
+{
+    // The view keeps the frame: the last one stays on show while the page is hidden.
+    ImSterne->Tick(State.StarList, State.Random);
 }
 
 bool Taa::TitlePageCanBeSeen() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "anim/planet_record.h"
-#include "anim/star_field.h"
 #include "anim/title_view.h"
+#include "app/planet_row.h"
+#include "app/program_state.h"
 #include "hidden/hidden_window.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
@@ -10,13 +10,10 @@
 #include "platform/rectangle_shape.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
-#include "util/ordered_sort.h"
-#include "util/splitter.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,8 +30,8 @@ enum class KeyRoute { Ignored, Paging, Hotkey };
 // The direction of one step through the weeks.
 enum class WeekStep { Back, Forward };
 
-// The main window: every control of the program and all of its state. A new window is
-// built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
+// The main window: every control of the program, and the program's state apart from them
+// in State. A new window is built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
 // returns. Handlers are public so that tests drive them directly; signals and timers
 // only forward to them, each through the error guard.
 class Taa : public QWidget
@@ -72,19 +69,15 @@ public:
     ImageView *ImDosPfeil1 = nullptr;
     ImageView *ImDosPfeil2 = nullptr;
 
-    // Program state, filled by BuildPages. Lists are 1-based, element 0 unused.
+    // Controls made by BuildPages from the tables. Lists are 1-based, element 0 unused.
     TQVReg *MainTabStrip = nullptr;
     std::vector<QRadioButton *> QuestionButtons;
     int32_t QuestionButtonCount() const { return QuestionButtons.empty() ? 0 : High(QuestionButtons); }
-    int32_t WeekNumber = 0;
-    std::vector<PieceArray> CategoryTexts;
-    std::vector<OrderArray> CategoryOrder;
     std::vector<QLabel *> CategoryTextLabels;
     std::vector<QLabel *> CategoryPanels;
-    PlanetList PlanetTable;
-    StarVector StarList;
-    bool HotkeyArmed = false;
-    QRandomGenerator Random;
+    PlanetRowList PlanetRows;
+
+    ProgramState State;
 
     // Opens the hidden window modally and returns once it is closed; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };

@@ -162,27 +162,27 @@ void BuildQuestionnaire(Taa &aa, const QString &table)
 
 void AddPlanet(Taa &aa, const PlanetValues &values, int32_t i)
 {
-    PlanetRecord record;
     const QString caption = values.Name + QLatin1Char(':');
-    record.NameLabel = NewPlainLabel(aa.PaDos, caption);
-    record.NameLabel->setFont(WindowFont(aa, true));
-    SetTextColour(record.NameLabel, Colours::White);
-    record.NameLabel->setGeometry(20, 48 + (i - 1) * LineHeight, TextWidth(record.NameLabel->font(), caption),
-                                  LineHeight);
+    PlanetRow row;
+    row.NameLabel = NewPlainLabel(aa.PaDos, caption);
+    row.NameLabel->setFont(WindowFont(aa, true));
+    SetTextColour(row.NameLabel, Colours::White);
+    row.NameLabel->setGeometry(20, 48 + (i - 1) * LineHeight, TextWidth(row.NameLabel->font(), caption), LineHeight);
 
-    record.StatusLabel = NewPlainLabel(aa.PaDos);
-    record.StatusLabel->setFont(WindowFont(aa, true));
-    SetTextColour(record.StatusLabel, Colours::Black);
-    const int32_t left = record.NameLabel->x();
-    record.StatusLabel->setGeometry(left + 65, record.NameLabel->y(), aa.PaDos->width() - (left + 60) - 20,
-                                    LineHeight);
+    row.StatusLabel = NewPlainLabel(aa.PaDos);
+    row.StatusLabel->setFont(WindowFont(aa, true));
+    SetTextColour(row.StatusLabel, Colours::Black);
+    const int32_t left = row.NameLabel->x();
+    row.StatusLabel->setGeometry(left + 65, row.NameLabel->y(), aa.PaDos->width() - (left + 60) - 20, LineHeight);
+    aa.PlanetRows.push_back(row);
 
+    PlanetRecord record;
     record.RequestDelay = values.RequestDelay;
     record.AnswerDelay = values.AnswerDelay;
     record.ReceiveDuration = values.ReceiveDuration;
     record.Counter = 0;
     record.Shown.Name = caption;
-    aa.PlanetTable.push_back(record);
+    aa.State.PlanetTable.push_back(record);
 }
 
 void BuildConsole(Taa &aa, const QString &table)
@@ -197,7 +197,8 @@ void BuildConsole(Taa &aa, const QString &table)
     aa.LaDosIntro->setGeometry(20, 15, 480, LineHeight);
     SetTransparent(aa.LaDosIntro);
 
-    aa.PlanetTable.assign(1, PlanetRecord{});
+    aa.PlanetRows.assign(1, PlanetRow{});
+    aa.State.PlanetTable.assign(1, PlanetRecord{});
     for (int32_t i = 1; i <= n; ++i)
         AddPlanet(aa, ParsePlanetEntry(entries[i], i), i);
 
@@ -276,6 +277,6 @@ void BuildPages(Taa &aa, const ContentTables &tables)
     BuildQuestionnaire(aa, tables.Questions);
     BuildConsole(aa, tables.Planets);
     BuildResults(aa);
-    aa.CategoryTexts = LoadCategoryTexts(tables.Pools);
-    SetIdentityOrder(High(At(aa.CategoryTexts, 1)), aa.CategoryOrder);
+    aa.State.CategoryTexts = LoadCategoryTexts(tables.Pools);
+    SetIdentityOrder(High(At(aa.State.CategoryTexts, 1)), aa.State.CategoryOrder);
 }
