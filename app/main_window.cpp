@@ -20,6 +20,8 @@
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 
+#include "project_identity.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -86,7 +88,7 @@ Taa::Taa(quint32 randomSeed)
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     State.Random.seed(randomSeed);
-    setWindowTitle(QStringLiteral("Gruselomat   (Version 8)"));
+    setWindowTitle(QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion)));
     SetFillColour(this, Colours::BtnFace);
     setFont(ProgramFont(11));
     move(3, 266);
@@ -168,7 +170,7 @@ void Taa::FormCreate(const ContentTables &tables)
     // A Wayland compositor places windows itself and ignores a client's position.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         CenterOnWorkArea(this);
-    MainTabStrip->SelectTab(1);
+    MainTabStrip->SelectTab(TitleTab);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
@@ -178,9 +180,9 @@ void Taa::FormCreate(const ContentTables &tables)
 void Taa::SwitchPage()
 {
     const int32_t n = MainTabStrip->Selected;
-    PaCopy->setVisible(n == 1);
-    PaPerson->setVisible(n == 2);
-    PaTexte->setVisible(n == 3);
+    PaCopy->setVisible(n == TitleTab);
+    PaPerson->setVisible(n == QuestionnaireTab);
+    PaTexte->setVisible(n == ResultsTab);
     UpdateStarTimer();
     PaDos->hide();
     ImDosPfeil1->hide();
@@ -190,7 +192,7 @@ void Taa::SwitchPage()
     if (QWidget *focused = focusWidget(); focused && !focused->isVisibleTo(this))
         focused->clearFocus();
     // Closing the last window ends the event loop with status 0.
-    if (n < 1 || n > 3)
+    if (n < TitleTab || n > ResultsTab)
         close();
 }
 
@@ -201,7 +203,7 @@ void Taa::CheckProc()
         if (At(QuestionButtons, i)->isChecked())
             chosen = CheckedAdd(chosen, 1);
     }
-    BuBerechnen->setEnabled(chosen == 5);
+    BuBerechnen->setEnabled(chosen == AnswerCount);
     UpdateCategoryOrder();
 }
 
@@ -259,7 +261,7 @@ void Taa::TimerSterneTimer()
 bool Taa::TitlePageCanBeSeen() const
 {
     const QWindow *window = windowHandle();
-    return MainTabStrip->Selected == 1 && window && window->isExposed() && !isMinimized();
+    return MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
 }
 
 void Taa::UpdateStarTimer()

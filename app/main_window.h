@@ -3,6 +3,7 @@
 #include "anim/title_view.h"
 #include "app/planet_row.h"
 #include "app/program_state.h"
+#include "engine/category_count.h"
 #include "hidden/hidden_window.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
@@ -23,6 +24,14 @@
 #include <vector>
 
 struct ContentTables;
+
+// The tabs of MainTabStrip, numbered as the strip counts them: each of the first three shows
+// its page, the last one ends the program.
+inline constexpr int32_t TitleTab = 1;
+inline constexpr int32_t QuestionnaireTab = 2;
+inline constexpr int32_t ResultsTab = 3;
+inline constexpr int32_t ExitTab = 4;
+inline constexpr int32_t MainTabCount = 4;
 
 // Which branch of the key-down handler a key took.
 enum class KeyRoute { Ignored, Paging, Hotkey };
@@ -88,7 +97,7 @@ public:
     // Throws BrokenContent from the page construction.
     void FormCreate(const ContentTables &tables);
 
-    // Shows the page of the selected tab; any tab beyond 3 ends the program.
+    // Shows the page of the selected tab; any tab beyond ResultsTab ends the program.
     void SwitchPage();
 
     // Answer click: the compute button follows the count of chosen answers; the order

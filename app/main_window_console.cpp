@@ -47,11 +47,11 @@ void BeginRun(Taa &aa)
     aa.MainTabStrip->setEnabled(false);
 }
 
-// The two arrow pictures form one arrow under tab 3: the first stands on the page, the
+// The two arrow pictures form one arrow under the results tab: the first stands on the page, the
 // console covers its lowest rows, and the second draws exactly those rows on the console.
 void PointAtResultsTab(Taa &aa)
 {
-    const TQVTab &results = At(aa.MainTabStrip->Tabs, 3);
+    const TQVTab &results = At(aa.MainTabStrip->Tabs, ResultsTab);
     const int32_t x = CheckedAdd(results.Left, CheckedSub(results.Width, int32_t(aa.ImDosPfeil1->width())) / 2);
 
     aa.ImDosPfeil1->move(CheckedSub(x, int32_t(aa.PaPerson->x())), 0);
@@ -71,7 +71,7 @@ void EndRun(Taa &aa)
     aa.LaDosOutro->show();
     aa.LaDosOutro->repaint();
 
-    TQVTab &results = At(aa.MainTabStrip->Tabs, 3);
+    TQVTab &results = At(aa.MainTabStrip->Tabs, ResultsTab);
     results.Enabled = true;
     results.Mark = TabMark::Tick;
     aa.MainTabStrip->PaintTabs();

@@ -11,9 +11,7 @@ namespace {
 constexpr int FirstLetter = Qt::Key_G;
 constexpr int SecondLetter = Qt::Key_M;
 
-constexpr int32_t ResultsTab = 3;
-
-}
+} // namespace
 
 void Taa::HandleHotkey(int key)
 {
@@ -32,7 +30,7 @@ MaintenanceActions Taa::HiddenWindowActions()
         },
         [this] { SetIdentityOrder(High(At(State.CategoryTexts, 1)), State.CategoryOrder); },
         [this] {
-            for (int32_t k = 1; k <= 6; ++k)
+            for (int32_t k = 1; k <= CategoryCount; ++k)
                 SetFillColour(At(CategoryPanels, k), Colours::Lime);
         },
         [this] { MainTabStrip->SelectTab(ResultsTab); },

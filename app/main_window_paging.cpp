@@ -19,7 +19,7 @@ void Taa::StepWeek(WeekStep step)
     const bool forward = step == WeekStep::Forward;
     int32_t &week = State.WeekNumber;
     week = forward ? CheckedAdd(week, int32_t{1}) : CheckedSub(week, int32_t{1});
-    for (int32_t k = 1; k <= 6; ++k) {
+    for (int32_t k = 1; k <= CategoryCount; ++k) {
         const int32_t text = At(At(State.CategoryOrder, k), week);
         At(CategoryTextLabels, k)->setText(DisplayText(At(At(State.CategoryTexts, k), text)));
     }

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int32_t PageWidth = 770;
 constexpr int32_t LineHeight = 18;
+// The first planet line's top on the console, below its opening line.
+constexpr int32_t ConsoleTop = 48;
 constexpr TColor QuestionPanelColour = Colours::LightAqua;
 constexpr TColor QuestionLineColour = Colours::LightYellow;
 
@@ -56,16 +58,16 @@ void SetUpWindow(Taa &aa)
 
 void BuildTabStrip(Taa &aa)
 {
-    aa.MainTabStrip = new TQVReg(aa.PaReg, 4, QString());
+    aa.MainTabStrip = new TQVReg(aa.PaReg, MainTabCount, QString());
     aa.MainTabStrip->OnSelect = [&aa] { aa.SwitchPage(); };
     aa.MainTabStrip->ShowMarks = true;
     auto &tabs = aa.MainTabStrip->Tabs;
-    tabs[1].Caption = QStringLiteral("Hersteller-Information");
-    tabs[2].Caption = QStringLiteral("Seite 2");
-    tabs[3].Caption = QStringLiteral("dein Gruselomat für die nächsten Wochen");
-    tabs[4].Caption = QStringLiteral("[X] Programm-Ende");
-    tabs[3].Enabled = false;
-    tabs[3].Mark = -1;
+    tabs[TitleTab].Caption = QStringLiteral("Hersteller-Information");
+    tabs[QuestionnaireTab].Caption = QStringLiteral("Seite 2");
+    tabs[ResultsTab].Caption = QStringLiteral("dein Gruselomat für die nächsten Wochen");
+    tabs[ExitTab].Caption = QStringLiteral("[X] Programm-Ende");
+    tabs[ResultsTab].Enabled = false;
+    tabs[ResultsTab].Mark = TabMark::Cross;
 }
 
 void PlacePages(Taa &aa)
@@ -167,7 +169,8 @@ void AddPlanet(Taa &aa, const PlanetValues &values, int32_t i)
     row.NameLabel = NewPlainLabel(aa.PaDos, caption);
     row.NameLabel->setFont(WindowFont(aa, true));
     SetTextColour(row.NameLabel, Colours::White);
-    row.NameLabel->setGeometry(20, 48 + (i - 1) * LineHeight, TextWidth(row.NameLabel->font(), caption), LineHeight);
+    row.NameLabel->setGeometry(20, ConsoleTop + (i - 1) * LineHeight, TextWidth(row.NameLabel->font(), caption),
+                               LineHeight);
 
     row.StatusLabel = NewPlainLabel(aa.PaDos);
     row.StatusLabel->setFont(WindowFont(aa, true));
@@ -202,7 +205,7 @@ void BuildConsole(Taa &aa, const QString &table)
     for (int32_t i = 1; i <= n; ++i)
         AddPlanet(aa, ParsePlanetEntry(entries[i], i), i);
 
-    const int32_t lastTop = 48 + (n - 1) * LineHeight;
+    const int32_t lastTop = ConsoleTop + (n - 1) * LineHeight;
     aa.LaDosOutro->setGeometry(20, lastTop + LineHeight + 15, aa.PaDos->width() - 40, LineHeight);
     SetTransparent(aa.LaDosOutro);
 }
@@ -222,7 +225,7 @@ void PlaceWeekControls(Taa &aa)
 
 void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeight)
 {
-    const std::array<ImageView *, 6> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
+    const std::array<ImageView *, CategoryCount> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
                                                  aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
     At(pictures, k - 1)->setGeometry(pictureBounds);
     At(pictures, k - 1)->setAccessibleName(At(CategoryCaptions(), k - 1).simplified());
@@ -256,8 +259,8 @@ void BuildResults(Taa &aa)
     PlaceWeekControls(aa);
     constexpr int32_t w = 250;
     const int32_t h = ((aa.PaTexte->height() - 40 - 10) / 2) - 70;
-    aa.CategoryPanels.assign(7, nullptr);
-    aa.CategoryTextLabels.assign(7, nullptr);
+    aa.CategoryPanels.assign(CategoryListSize, nullptr);
+    aa.CategoryTextLabels.assign(CategoryListSize, nullptr);
     for (int32_t r = 1; r <= 2; ++r) {
         for (int32_t c = 1; c <= 3; ++c) {
             const QRect picture((c - 1) * (w + 10), (r - 1) * (h + 70 + 10) + 40, w, 70);

@@ -395,7 +395,8 @@ QString SoakDriver::Digest() const
 {
     const Taa &aa = *m_aa;
     QStringList parts;
-    parts << QStringLiteral("tab %1").arg(aa.MainTabStrip->Selected) << QStringLiteral("week %1").arg(aa.State.WeekNumber)
+    parts << QStringLiteral("tab %1").arg(aa.MainTabStrip->Selected)
+          << QStringLiteral("week %1").arg(aa.State.WeekNumber)
           << QStringLiteral("tab 3 %1").arg(YesNo(aa.MainTabStrip->Tabs[3].Enabled))
           << QStringLiteral("console %1").arg(YesNo(aa.TimerDos->isActive()));
     for (QLabel *label : aa.CategoryTextLabels) {

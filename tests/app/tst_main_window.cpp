@@ -142,10 +142,10 @@ void TestMainWindow::startsWithLockedResultsAndIdentityOrder()
     const auto &tabs = aa.MainTabStrip->Tabs;
     QVERIFY(aa.MainTabStrip->ShowMarks);
     QVERIFY(!tabs[3].Enabled);
-    QCOMPARE(tabs[3].Mark, int8_t(-1));
+    QCOMPARE(tabs[3].Mark, TabMark::Cross);
     for (int t : {1, 2, 4}) {
         QVERIFY(tabs[t].Enabled);
-        QCOMPARE(tabs[t].Mark, int8_t(0));
+        QCOMPARE(tabs[t].Mark, TabMark::None);
     }
     QCOMPARE(aa.State.CategoryTexts.size(), std::size_t(7));
     QCOMPARE(aa.State.CategoryOrder.size(), std::size_t(7));

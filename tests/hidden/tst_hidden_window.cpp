@@ -206,7 +206,7 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
         ShowWeek(aa, week);
     }
     auto &tabs = aa.MainTabStrip->Tabs;
-    tabs[3].Mark = int8_t(mark);
+    tabs[3].Mark = TabMark(mark);
     const QStringList labels = LabelTexts(aa);
     const QString weekLabel = aa.LaSeiteNr->text();
     QCOMPARE(labels.join(QString()).isEmpty(), week == 0);
@@ -223,7 +223,7 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
 
     QVERIFY(gg.isVisible());
     QVERIFY(tabs[3].Enabled);
-    QCOMPARE(tabs[3].Mark, int8_t(mark));
+    QCOMPARE(tabs[3].Mark, TabMark(mark));
     QCOMPARE(aa.MainTabStrip->Selected, 3);
     QVERIFY(!aa.PaTexte->isHidden());
     QVERIFY(aa.PaCopy->isHidden());
