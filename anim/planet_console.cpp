@@ -16,8 +16,14 @@ constexpr int32_t NoAnswer = 7000;
 constexpr int32_t Aborted = 7001;
 constexpr int32_t Finished = 9000;
 
-// The reception lingers 9 ticks with the marker at the right end.
-constexpr int32_t ReceiveTail = 4009;
+// Tick k of the reception has Counter RequestLast + k. The bar's marker runs for
+// ReceiveDuration ticks, then stays at the right end for LingerTicks more: the reception's
+// last tick has Counter ReceiveDuration + ReceiveTail.
+constexpr int32_t LingerTicks = 9;
+constexpr int32_t ReceiveTail = RequestLast + LingerTicks;
+// One past the reception's last tick: the dashes after the marker count the ticks left
+// until then in tens, so the last of them goes as the linger begins.
+constexpr int32_t ReceiveEnd = ReceiveTail + 1;
 
 const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort...");
 const QString DoneText = QStringLiteral("fertig");
@@ -110,7 +116,7 @@ bool AdvancePlanets(PlanetList &planets)
 
 QString ProgressBar(int32_t receiveDuration, int32_t counter)
 {
-    const int32_t after = CheckedSub(CheckedAdd(receiveDuration, int32_t{4010}), counter) / 10;
+    const int32_t after = CheckedSub(CheckedAdd(receiveDuration, ReceiveEnd), counter) / 10;
     const int32_t total = receiveDuration / 10;
     const int32_t before = CheckedSub(total, after);
     return QStringLiteral("empfange Daten [") + LeftChars(Dashes, before) + u'|'

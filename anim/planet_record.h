@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-class QLabel;
-
 // What one console line shows: the planet's caption, its status and the status colour.
 struct PlanetLine
 {
@@ -17,13 +15,11 @@ struct PlanetLine
     TColor StatusColour = Colours::Black;
 };
 
-// One console line of the planet query: its two labels, the three durations in
-// 100 ms ticks, the counter that is both tick count and state, and what the labels are
-// to show. The console's tick computes Shown; the window puts it on the labels.
+// One planet of the query console: the three durations in 100 ms ticks, the counter that
+// is both tick count and state, and what its console line is to show. The console's tick
+// computes Shown; the window puts it on the line's labels.
 struct PlanetRecord
 {
-    QLabel *NameLabel = nullptr;
-    QLabel *StatusLabel = nullptr;
     int32_t RequestDelay = 0;
     int32_t AnswerDelay = 0;
     int32_t ReceiveDuration = 0;

@@ -5,7 +5,7 @@
 QIcon AppIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : AppIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(AppId)).arg(size), QSize(size, size));
     return icon;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QIcon>
+#include "project_identity.h"
 
-// The one reverse-DNS id of the program: the name of its desktop file, metainfo and icons.
-inline constexpr char AppId[] = "io.github.gruselomat.Gruselomat";
+#include <QIcon>
 
 // The program's icon in every drawn size, from the compiled-in copies.
 QIcon AppIcon();

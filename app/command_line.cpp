@@ -1,11 +1,13 @@
 #include "app/command_line.h"
 
+#include "project_identity.h"
+
 #include <cstring>
 
 namespace {
 QString VersionText()
 {
-    return QStringLiteral("Gruselomat " GM_VERSION "\n");
+    return QStringLiteral("Gruselomat ") + QLatin1String(AppVersion) + u'\n';
 }
 
 QString HelpText()

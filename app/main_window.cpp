@@ -22,6 +22,8 @@
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 
+#include "project_identity.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -86,10 +88,10 @@ std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed
 Taa::Taa(quint32 randomSeed)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , Random(randomSeed)
 {
     ReportClassInRole(staticMetaObject, QAccessible::Window);
-    setWindowTitle(QStringLiteral("Gruselomat   (Version 8)"));
+    State.Random.seed(randomSeed);
+    setWindowTitle(QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion)));
     SetFillColour(this, Colours::BtnFace);
     setFont(ProgramFont(11));
     move(3, 266);
@@ -171,7 +173,7 @@ void Taa::FormCreate(const ContentTables &tables)
     // A Wayland compositor places windows itself and ignores a client's position.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         CenterOnWorkArea(this);
-    MainTabStrip->SelectTab(1);
+    MainTabStrip->SelectTab(TitleTab);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
@@ -182,9 +184,9 @@ void Taa::FormCreate(const ContentTables &tables)
 void Taa::SwitchPage()
 {
     const int32_t n = MainTabStrip->Selected;
-    PaCopy->setVisible(n == 1);
-    PaPerson->setVisible(n == 2);
-    PaTexte->setVisible(n == 3);
+    PaCopy->setVisible(n == TitleTab);
+    PaPerson->setVisible(n == QuestionnaireTab);
+    PaTexte->setVisible(n == ResultsTab);
     UpdateStarTimer();
     PaDos->hide();
     ImDosPfeil1->hide();
@@ -194,7 +196,7 @@ void Taa::SwitchPage()
     if (QWidget *focused = focusWidget(); focused && !focused->isVisibleTo(this))
         focused->clearFocus();
     // Closing the last window ends the event loop with status 0.
-    if (n < 1 || n > 3)
+    if (n < TitleTab || n > ResultsTab)
         close();
 }
 
@@ -205,7 +207,7 @@ void Taa::CheckProc()
         if (At(QuestionButtons, i)->isChecked())
             chosen = CheckedAdd(chosen, 1);
     }
-    BuBerechnen->setEnabled(chosen == 5);
+    BuBerechnen->setEnabled(chosen == AnswerCount);
     UpdateCategoryOrder();
 }
 
@@ -214,7 +216,7 @@ void Taa::UpdateCategoryOrder()
     std::vector<bool> chosen(std::size_t(QuestionButtonCount()) + 1, false);
     for (int32_t i = 1; i <= QuestionButtonCount(); ++i)
         chosen[std::size_t(i)] = At(QuestionButtons, i)->isChecked();
-    ComputeTextOrder(chosen, High(At(CategoryTexts, 1)), CategoryOrder);
+    ComputeTextOrder(chosen, High(At(State.CategoryTexts, 1)), State.CategoryOrder);
 }
 
 KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)
@@ -254,10 +256,16 @@ void Taa::keyPressEvent(QKeyEvent *event)
     });
 }
 
+void Taa::TimerSterneTimer()
+{
+    // The view keeps the frame: the last one stays on show while the page is hidden.
+    ImSterne->Tick(State.StarList, State.Random);
+}
+
 bool Taa::TitlePageCanBeSeen() const
 {
     const QWindow *window = windowHandle();
-    return MainTabStrip->Selected == 1 && window && window->isExposed() && !isMinimized();
+    return MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
 }
 
 void Taa::UpdateStarTimer()

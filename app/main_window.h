@@ -1,8 +1,9 @@
 #pragma once
 
-#include "anim/planet_record.h"
-#include "anim/star_field.h"
 #include "anim/title_view.h"
+#include "app/planet_row.h"
+#include "app/program_state.h"
+#include "engine/category_count.h"
 #include "hidden/hidden_window.h"
 #include "platform/glyph_button.h"
 #include "platform/image_view.h"
@@ -10,13 +11,10 @@
 #include "platform/rectangle_shape.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
-#include "util/ordered_sort.h"
-#include "util/splitter.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,14 +26,22 @@
 struct ContentTables;
 class ResultsSharing;
 
+// The tabs of MainTabStrip, numbered as the strip counts them: each of the first three shows
+// its page, the last one ends the program.
+inline constexpr int32_t TitleTab = 1;
+inline constexpr int32_t QuestionnaireTab = 2;
+inline constexpr int32_t ResultsTab = 3;
+inline constexpr int32_t ExitTab = 4;
+inline constexpr int32_t MainTabCount = 4;
+
 // Which branch of the key-down handler a key took.
 enum class KeyRoute { Ignored, Paging, Hotkey };
 
 // The direction of one step through the weeks.
 enum class WeekStep { Back, Forward };
 
-// The main window: every control of the program and all of its state. A new window is
-// built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
+// The main window: every control of the program, and the program's state apart from them
+// in State. A new window is built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
 // returns. Handlers are public so that tests drive them directly; signals and timers
 // only forward to them, each through the error guard. A screen reader sees a frame, the
 // role of an application's main window.
@@ -76,19 +82,15 @@ public:
     ImageView *ImDosPfeil1 = nullptr;
     ImageView *ImDosPfeil2 = nullptr;
 
-    // Program state, filled by BuildPages. Lists are 1-based, element 0 unused.
+    // Controls made by BuildPages from the tables. Lists are 1-based, element 0 unused.
     TQVReg *MainTabStrip = nullptr;
     std::vector<QRadioButton *> QuestionButtons;
     int32_t QuestionButtonCount() const { return QuestionButtons.empty() ? 0 : High(QuestionButtons); }
-    int32_t WeekNumber = 0;
-    std::vector<PieceArray> CategoryTexts;
-    std::vector<OrderArray> CategoryOrder;
     std::vector<QLabel *> CategoryTextLabels;
     std::vector<QLabel *> CategoryPanels;
-    PlanetList PlanetTable;
-    StarVector StarList;
-    bool HotkeyArmed = false;
-    QRandomGenerator Random;
+    PlanetRowList PlanetRows;
+
+    ProgramState State;
 
     // Copy, save and print from the results page.
     ResultsSharing *Sharing = nullptr;
@@ -102,7 +104,7 @@ public:
     // Throws BrokenContent from the page construction.
     void FormCreate(const ContentTables &tables);
 
-    // Shows the page of the selected tab; any tab beyond 3 ends the program.
+    // Shows the page of the selected tab; any tab beyond ResultsTab ends the program.
     void SwitchPage();
 
     // Answer click: the compute button follows the count of chosen answers; the order

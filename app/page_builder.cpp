@@ -29,6 +29,8 @@ namespace {
 
 constexpr int32_t PageWidth = 770;
 constexpr int32_t LineHeight = 18;
+// The first planet line's top on the console, below its opening line.
+constexpr int32_t ConsoleTop = 48;
 constexpr TColor QuestionPanelColour = Colours::LightAqua;
 constexpr TColor QuestionLineColour = Colours::LightYellow;
 
@@ -57,16 +59,16 @@ void SetUpWindow(Taa &aa)
 
 void BuildTabStrip(Taa &aa)
 {
-    aa.MainTabStrip = new TQVReg(aa.PaReg, 4, QString());
+    aa.MainTabStrip = new TQVReg(aa.PaReg, MainTabCount, QString());
     aa.MainTabStrip->OnSelect = [&aa] { aa.SwitchPage(); };
     aa.MainTabStrip->ShowMarks = true;
     auto &tabs = aa.MainTabStrip->Tabs;
-    tabs[1].Caption = QStringLiteral("Hersteller-Information");
-    tabs[2].Caption = QStringLiteral("Seite 2");
-    tabs[3].Caption = QStringLiteral("dein Gruselomat für die nächsten Wochen");
-    tabs[4].Caption = QStringLiteral("[X] Programm-Ende");
-    tabs[3].Enabled = false;
-    tabs[3].Mark = -1;
+    tabs[TitleTab].Caption = QStringLiteral("Hersteller-Information");
+    tabs[QuestionnaireTab].Caption = QStringLiteral("Seite 2");
+    tabs[ResultsTab].Caption = QStringLiteral("dein Gruselomat für die nächsten Wochen");
+    tabs[ExitTab].Caption = QStringLiteral("[X] Programm-Ende");
+    tabs[ResultsTab].Enabled = false;
+    tabs[ResultsTab].Mark = TabMark::Cross;
 }
 
 void PlacePages(Taa &aa)
@@ -163,27 +165,28 @@ void BuildQuestionnaire(Taa &aa, const QString &table)
 
 void AddPlanet(Taa &aa, const PlanetValues &values, int32_t i)
 {
-    PlanetRecord record;
     const QString caption = values.Name + QLatin1Char(':');
-    record.NameLabel = NewPlainLabel(aa.PaDos, caption);
-    record.NameLabel->setFont(WindowFont(aa, true));
-    SetTextColour(record.NameLabel, Colours::White);
-    record.NameLabel->setGeometry(20, 48 + (i - 1) * LineHeight, TextWidth(record.NameLabel->font(), caption),
-                                  LineHeight);
+    PlanetRow row;
+    row.NameLabel = NewPlainLabel(aa.PaDos, caption);
+    row.NameLabel->setFont(WindowFont(aa, true));
+    SetTextColour(row.NameLabel, Colours::White);
+    row.NameLabel->setGeometry(20, ConsoleTop + (i - 1) * LineHeight, TextWidth(row.NameLabel->font(), caption),
+                               LineHeight);
 
-    record.StatusLabel = NewPlainLabel(aa.PaDos);
-    record.StatusLabel->setFont(WindowFont(aa, true));
-    SetTextColour(record.StatusLabel, Colours::Black);
-    const int32_t left = record.NameLabel->x();
-    record.StatusLabel->setGeometry(left + 65, record.NameLabel->y(), aa.PaDos->width() - (left + 60) - 20,
-                                    LineHeight);
+    row.StatusLabel = NewPlainLabel(aa.PaDos);
+    row.StatusLabel->setFont(WindowFont(aa, true));
+    SetTextColour(row.StatusLabel, Colours::Black);
+    const int32_t left = row.NameLabel->x();
+    row.StatusLabel->setGeometry(left + 65, row.NameLabel->y(), aa.PaDos->width() - (left + 60) - 20, LineHeight);
+    aa.PlanetRows.push_back(row);
 
+    PlanetRecord record;
     record.RequestDelay = values.RequestDelay;
     record.AnswerDelay = values.AnswerDelay;
     record.ReceiveDuration = values.ReceiveDuration;
     record.Counter = 0;
     record.Shown.Name = caption;
-    aa.PlanetTable.push_back(record);
+    aa.State.PlanetTable.push_back(record);
 }
 
 void BuildConsole(Taa &aa, const QString &table)
@@ -198,11 +201,12 @@ void BuildConsole(Taa &aa, const QString &table)
     aa.LaDosIntro->setGeometry(20, 15, 480, LineHeight);
     SetTransparent(aa.LaDosIntro);
 
-    aa.PlanetTable.assign(1, PlanetRecord{});
+    aa.PlanetRows.assign(1, PlanetRow{});
+    aa.State.PlanetTable.assign(1, PlanetRecord{});
     for (int32_t i = 1; i <= n; ++i)
         AddPlanet(aa, ParsePlanetEntry(entries[i], i), i);
 
-    const int32_t lastTop = 48 + (n - 1) * LineHeight;
+    const int32_t lastTop = ConsoleTop + (n - 1) * LineHeight;
     aa.LaDosOutro->setGeometry(20, lastTop + LineHeight + 15, aa.PaDos->width() - 40, LineHeight);
     SetTransparent(aa.LaDosOutro);
 }
@@ -222,7 +226,7 @@ void PlaceWeekControls(Taa &aa)
 
 void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeight)
 {
-    const std::array<ImageView *, 6> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
+    const std::array<ImageView *, CategoryCount> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
                                                  aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
     At(pictures, k - 1)->setGeometry(pictureBounds);
     At(pictures, k - 1)->setAccessibleName(At(CategoryCaptions(), k - 1).simplified());
@@ -256,8 +260,8 @@ void BuildResults(Taa &aa)
     PlaceWeekControls(aa);
     constexpr int32_t w = 250;
     const int32_t h = ((aa.PaTexte->height() - 40 - 10) / 2) - 70;
-    aa.CategoryPanels.assign(7, nullptr);
-    aa.CategoryTextLabels.assign(7, nullptr);
+    aa.CategoryPanels.assign(CategoryListSize, nullptr);
+    aa.CategoryTextLabels.assign(CategoryListSize, nullptr);
     for (int32_t r = 1; r <= 2; ++r) {
         for (int32_t c = 1; c <= 3; ++c) {
             const QRect picture((c - 1) * (w + 10), (r - 1) * (h + 70 + 10) + 40, w, 70);
@@ -277,6 +281,6 @@ void BuildPages(Taa &aa, const ContentTables &tables)
     BuildQuestionnaire(aa, tables.Questions);
     BuildConsole(aa, tables.Planets);
     BuildResults(aa);
-    aa.CategoryTexts = LoadCategoryTexts(tables.Pools);
-    SetIdentityOrder(High(At(aa.CategoryTexts, 1)), aa.CategoryOrder);
+    aa.State.CategoryTexts = LoadCategoryTexts(tables.Pools);
+    SetIdentityOrder(High(At(aa.State.CategoryTexts, 1)), aa.State.CategoryOrder);
 }

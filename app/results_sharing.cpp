@@ -104,7 +104,7 @@ ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
 
 void ResultsSharing::WeekFilled()
 {
-    m_shownOrder = m_aa.CategoryOrder;
+    m_shownOrder = m_aa.State.CategoryOrder;
     m_shownAnswers.clear();
     for (int32_t i = 1; i <= m_aa.QuestionButtonCount(); ++i) {
         if (At(m_aa.QuestionButtons, i)->isChecked() && i <= High(m_answerTexts))
@@ -115,14 +115,14 @@ void ResultsSharing::WeekFilled()
 
 bool ResultsSharing::Available() const
 {
-    const int32_t weeks = High(At(m_aa.CategoryTexts, 1));
+    const int32_t weeks = High(At(m_aa.State.CategoryTexts, 1));
     return m_aa.PaTexte->isVisible() && At(m_aa.MainTabStrip->Tabs, ResultsTab).Enabled && !m_shownOrder.empty()
-        && m_aa.WeekNumber >= 1 && m_aa.WeekNumber <= weeks;
+        && m_aa.State.WeekNumber >= 1 && m_aa.State.WeekNumber <= weeks;
 }
 
 Horoscope ResultsSharing::ShownHoroscope() const
 {
-    return MakeHoroscope(m_aa.CategoryTexts, m_shownOrder, m_shownAnswers);
+    return MakeHoroscope(m_aa.State.CategoryTexts, m_shownOrder, m_shownAnswers);
 }
 
 void ResultsSharing::UpdateAvailability()
@@ -145,7 +145,7 @@ void ResultsSharing::CopyWeek()
     if (!Available())
         return;
     const Horoscope horoscope = ShownHoroscope();
-    const HoroscopeWeek &week = At(horoscope.Weeks, m_aa.WeekNumber - 1);
+    const HoroscopeWeek &week = At(horoscope.Weeks, m_aa.State.WeekNumber - 1);
     auto *data = new QMimeData;
     data->setText(WeekPlainText(week));
     data->setHtml(WeekHtml(week));
@@ -157,7 +157,7 @@ void ResultsSharing::SaveWeekPicture()
     if (!Available())
         return;
     const QString path = AskForFile(QStringLiteral("Woche als Bild speichern"),
-                                    QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.WeekNumber),
+                                    QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber),
                                     QStandardPaths::PicturesLocation, QStringLiteral("PNG-Bild (*.png)"),
                                     QStringLiteral("png"));
     if (path.isEmpty())

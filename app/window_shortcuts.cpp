@@ -27,8 +27,8 @@ void StepPage(Taa &aa, int32_t step)
 
 void Quit(Taa &aa)
 {
-    aa.MainTabStrip->SelectTab(4);
-    // Tab 4 can't be locked in this program; should it ever be, the key still quits.
+    aa.MainTabStrip->SelectTab(ExitTab);
+    // The exit tab can't be locked in this program; should it ever be, the key still quits.
     if (aa.isVisible())
         aa.close();
 }

@@ -2,9 +2,9 @@
 
 // One text per source line so that a text can be reworded without touching its
 // neighbours. The last three texts of the sixth pool are the same on purpose.
-const std::array<QString, 6> &CategoryPoolTexts()
+const std::array<QString, CategoryCount> &CategoryPoolTexts()
 {
-    static const std::array<QString, 6> pools = {
+    static const std::array<QString, CategoryCount> pools = {
         // Gesundheit
         QStringLiteral(
             "_Merkuhr steht rückläufig in deinem Rücken. Du bückst dich am Dienstag nach einem Gummibärchen und kommst erst am Donnerstag wieder hoch. Das Gummibärchen liegt dann immer noch da."

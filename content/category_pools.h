@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/category_count.h"
 #include <QString>
 
 #include <array>
@@ -9,4 +10,4 @@
 // text is introduced by "_", "\r\n" inside a text is a line break. Each pool holds
 // one text per week; every text fits the word-wrapped 240 x 190 label of the
 // results page in bold 13 px.
-const std::array<QString, 6> &CategoryPoolTexts();
+const std::array<QString, CategoryCount> &CategoryPoolTexts();

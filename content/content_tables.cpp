@@ -68,9 +68,9 @@ const QString &PlanetTableText()
     return text;
 }
 
-const std::array<QString, 6> &CategoryCaptions()
+const std::array<QString, CategoryCount> &CategoryCaptions()
 {
-    static const std::array<QString, 6> captions = {
+    static const std::array<QString, CategoryCount> captions = {
         QStringLiteral(" Gesundheit "),
         QStringLiteral(" Geld "),
         QStringLiteral(" Beruf "),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/category_count.h"
 #include <QString>
 
 #include <array>
@@ -14,14 +15,14 @@ const QString &QuestionTableText();
 const QString &PlanetTableText();
 
 // Title captions of the six result categories, in category order.
-const std::array<QString, 6> &CategoryCaptions();
+const std::array<QString, CategoryCount> &CategoryCaptions();
 
 // The tables the pages are built from; tests build windows from broken copies.
 struct ContentTables
 {
     QString Questions;
     QString Planets;
-    std::array<QString, 6> Pools;
+    std::array<QString, CategoryCount> Pools;
 
     static ContentTables BuiltIn();
 };

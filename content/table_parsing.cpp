@@ -82,18 +82,18 @@ std::vector<PlanetValues> ParsePlanetTable(const QString &table)
     return planets;
 }
 
-std::vector<PieceArray> LoadCategoryTexts(const std::array<QString, 6> &pools)
+std::vector<PieceArray> LoadCategoryTexts(const std::array<QString, CategoryCount> &pools)
 {
-    std::vector<PieceArray> texts(7);
-    for (int32_t k = 1; k <= 6; ++k)
+    std::vector<PieceArray> texts(CategoryListSize);
+    for (int32_t k = 1; k <= CategoryCount; ++k)
         texts[k] = SplitText(pools[k - 1], QStringLiteral("_"), false);
 
     const int32_t reference = High(texts[1]);
-    for (int32_t k = 1; k <= 6; ++k) {
+    for (int32_t k = 1; k <= CategoryCount; ++k) {
         if (High(texts[k]) == reference)
             continue;
         QString message = QStringLiteral("Falsche Texte-Anzahl:\r\n");
-        for (int32_t j = 1; j <= 6; ++j)
+        for (int32_t j = 1; j <= CategoryCount; ++j)
             message += Int64ToText(High(texts[j])) + QStringLiteral("  ");
         throw BrokenContent(message + QStringLiteral("   Code-Suchmarke => #TexteAnz"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/category_count.h"
 #include "util/splitter.h"
 
 #include <QByteArray>
@@ -55,4 +56,4 @@ std::vector<PlanetValues> ParsePlanetTable(const QString &table);
 
 // The six pools cut into their texts: 7 lists, element 0 unused, list k 1-based.
 // Throws BrokenContent unless all six hold the same number of texts.
-std::vector<PieceArray> LoadCategoryTexts(const std::array<QString, 6> &pools);
+std::vector<PieceArray> LoadCategoryTexts(const std::array<QString, CategoryCount> &pools);

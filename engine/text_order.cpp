@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t CategoryCount = 6;
-constexpr int32_t AnswerCount = 5;
 constexpr int32_t LastKeyStart = 200;
 
 // Category k weighs the answers in this order (0 = a1) with the weights 11, 17, 23, 29, 31.
@@ -53,7 +51,7 @@ const QString &MixingString()
     return text;
 }
 
-std::array<int32_t, 6> CategorySeeds(const std::array<int32_t, 5> &answers)
+std::array<int32_t, CategoryCount> CategorySeeds(const std::array<int32_t, AnswerCount> &answers)
 {
     std::array<int32_t, CategoryCount> seeds{};
     for (int32_t k = 0; k < CategoryCount; ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/category_count.h"
 #include "util/ordered_sort.h"
 
 #include <QString>
@@ -13,12 +14,15 @@
 // start in MixingString, consecutive 4-character windows from there are the keys of
 // the texts, and the ordered sort of the keys is the category's order.
 
+// The questionnaire's questions: one answer each decides the order.
+inline constexpr int32_t AnswerCount = 5;
+
 // 216 characters; key start positions run from 1 to 200 (counted from 1).
 const QString &MixingString();
 
 // One seed per category (element 0 = category 1), from the answer numbers a1..a5
 // (element 0 = a1). Overflow-checked 32-bit arithmetic.
-std::array<int32_t, 6> CategorySeeds(const std::array<int32_t, 5> &answers);
+std::array<int32_t, CategoryCount> CategorySeeds(const std::array<int32_t, AnswerCount> &answers);
 
 // Start position of the first key for a seed: (seed mod 150) + 2, at most 151.
 int32_t FirstKeyPosition(int64_t seed);

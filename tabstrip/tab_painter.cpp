@@ -107,7 +107,7 @@ private:
         return CaptionTopPlain(m_H, b.m, m_TH);
     }
 
-    void drawMark(int8_t mark, int32_t x, int32_t y)
+    void drawMark(TabMark mark, int32_t x, int32_t y)
     {
         if (mark == TabMark::Tick) {
             m_canvas.Polyline({{x, y}, {x + 2, y + 2}, {x + 8, y - 4}});

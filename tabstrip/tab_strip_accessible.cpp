@@ -189,7 +189,7 @@ QAccessibleInterface *TabStripAccessible::childAt(int x, int y) const
     return child(TabAt(strip()->Tabs, strip()->TabCount(), local.x()) - 1);
 }
 
-QString TabMarkDescription(int8_t mark)
+QString TabMarkDescription(TabMark mark)
 {
     if (mark == TabMark::Cross)
         return QStringLiteral("gesperrt");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabstrip/tab_record.h"
+
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -30,7 +32,7 @@ private:
 };
 
 // The description of a tab's mark as a screen reader says it; empty for no mark.
-QString TabMarkDescription(int8_t mark);
+QString TabMarkDescription(TabMark mark);
 
 // Makes QAccessible build a TabStripAccessible for every TQVReg. Safe to call repeatedly.
 void InstallTabStripAccessibility();
@@ -43,7 +45,7 @@ struct AnnouncedTab
 {
     QString Caption;
     bool Enabled = true;
-    int8_t Mark = 0;
+    TabMark Mark = TabMark::None;
 };
 // Sends name, description and state changes of the tabs that differ from `announced`,
 // then makes `announced` the strip's current tabs.

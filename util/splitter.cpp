@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 struct Pattern
 {
-    int code = -1; // class code, or -1 for a literal
+    std::optional<CharClassCode> classCode; // none for a literal
+    bool inverted = false;
     QString literal;
 };
 
@@ -27,12 +29,19 @@ QString LowerPerChar(QString text)
     return text;
 }
 
-bool IsClassCode(const QString &pattern)
+constexpr char16_t LastClassCode = char16_t(CharClassCode::Letter);
+
+// Offset itself is no class code: only Any..Letter plus the offset invert.
+std::optional<Pattern> ClassPattern(const QString &pattern)
 {
     if (pattern.size() != 1)
-        return false;
+        return std::nullopt;
     const char16_t code = pattern.front().unicode();
-    return code <= 8 || (code >= 21 && code <= 28);
+    if (code <= LastClassCode)
+        return Pattern{CharClassCode(code), false, {}};
+    if (code > InvertedClassOffset && code <= InvertedClassOffset + LastClassCode)
+        return Pattern{CharClassCode(code - InvertedClassOffset), true, {}};
+    return std::nullopt;
 }
 
 std::vector<Pattern> ParsePatterns(const std::vector<QString> &patterns, bool caseInsensitive)
@@ -40,10 +49,10 @@ std::vector<Pattern> ParsePatterns(const std::vector<QString> &patterns, bool ca
     std::vector<Pattern> parsed;
     parsed.reserve(patterns.size());
     for (const QString &p : patterns) {
-        if (IsClassCode(p))
-            parsed.push_back({p.front().unicode(), {}});
+        if (std::optional<Pattern> classPattern = ClassPattern(p))
+            parsed.push_back(*classPattern);
         else
-            parsed.push_back({-1, caseInsensitive ? LowerPerChar(p) : p});
+            parsed.push_back({std::nullopt, false, caseInsensitive ? LowerPerChar(p) : p});
     }
     return parsed;
 }
@@ -67,24 +76,25 @@ qsizetype DigitRun(QStringView text, qsizetype pos, bool backward)
     return run;
 }
 
-bool ClassTest(int code, QStringView text, qsizetype pos, bool backward, qsizetype &length)
+bool ClassTest(CharClassCode code, QStringView text, qsizetype pos, bool backward, qsizetype &length)
 {
     const QChar c = text[pos];
     switch (code) {
-    case 0: return true;
-    case 1: return IsAsciiDigit(c);
-    case 2:
+    case CharClassCode::Any: return true;
+    case CharClassCode::Digit: return IsAsciiDigit(c);
+    case CharClassCode::DigitRun:
         if (!IsAsciiDigit(c))
             return false;
         length = std::max(length, DigitRun(text, pos, backward));
         return true;
-    case 4: return IsLowerLetter(c);
-    case 5: return IsSpecialChar(c);
-    case 6: return IsUpperLetter(c);
-    case 7: return c == u' ';
-    case 8: return IsLetter(c);
-    default: return false; // 3
+    case CharClassCode::Never: return false;
+    case CharClassCode::Lower: return IsLowerLetter(c);
+    case CharClassCode::Special: return IsSpecialChar(c);
+    case CharClassCode::Upper: return IsUpperLetter(c);
+    case CharClassCode::Space: return c == u' ';
+    case CharClassCode::Letter: return IsLetter(c);
     }
+    return false;
 }
 
 // Literals are compared on `compared` (lower-cased in case-insensitive mode); class
@@ -95,18 +105,18 @@ Token MatchAt(QStringView text, QStringView compared, const std::vector<Pattern>
     bool matched = false;
     qsizetype length = 1;
     for (const Pattern &p : patterns) {
-        if (p.code < 0) {
+        if (!p.classCode) {
             const qsizetype m = p.literal.size();
             const qsizetype first = backward ? pos - m + 1 : pos;
             if (first >= 0 && first + m <= compared.size() && compared.sliced(first, m) == p.literal) {
                 matched = true;
                 length = std::max(length, m);
             }
-        } else if (p.code <= 8) {
-            matched = ClassTest(p.code, text, pos, backward, length) || matched;
+        } else if (!p.inverted) {
+            matched = ClassTest(*p.classCode, text, pos, backward, length) || matched;
         } else {
             // Inverted codes keep the test's side effect: a digit run still sets the length.
-            matched = ClassTest(p.code - 20, text, pos, backward, length) || matched;
+            matched = ClassTest(*p.classCode, text, pos, backward, length) || matched;
             matched = !matched;
         }
     }
@@ -211,12 +221,5 @@ PieceArray SplitPieces(const QString &text, const std::vector<QString> &patterns
 
 PieceArray SplitText(const QString &text, const QString &separator, bool keepEmpty)
 {
-    SplitOptions options;
-    options.caseSensitivity = Qt::CaseSensitive;
-    options.role = SeparatorRole::MatchesAreSeparators;
-    options.direction = ScanDirection::Forward;
-    options.countFrom = CountFrom::Start;
-    options.selectionMode = 9;
-    options.selectionCount = 4711;
-    return SplitPieces(text, {separator}, options, keepEmpty);
+    return SplitPieces(text, {separator}, SplitOptions{}, keepEmpty);
 }

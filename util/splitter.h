@@ -8,6 +8,21 @@
 // Piece array: element 0 holds no piece; pieces stand at 1..n.
 using PieceArray = std::vector<QString>;
 
+// A pattern of exactly one character whose code is one of these tests the character class
+// instead of matching literally; the code plus InvertedClassOffset tests the opposite.
+enum class CharClassCode : char16_t {
+    Any = 0,      // every character
+    Digit = 1,    // "0" to "9"
+    DigitRun = 2, // a digit; the token spans the whole run of digits from there
+    Never = 3,
+    Lower = 4,    // IsLowerLetter
+    Special = 5,  // IsSpecialChar
+    Upper = 6,    // IsUpperLetter
+    Space = 7,    // the blank only, not tab or line breaks
+    Letter = 8,   // IsLetter
+};
+inline constexpr char16_t InvertedClassOffset = 20;
+
 enum class SeparatorRole { MatchesAreSeparators, NonMatchesAreSeparators };
 enum class ScanDirection { Forward, Backward };
 enum class CountFrom { Start, End };
@@ -18,7 +33,9 @@ struct SplitOptions
     SeparatorRole role = SeparatorRole::MatchesAreSeparators;
     ScanDirection direction = ScanDirection::Forward;
     CountFrom countFrom = CountFrom::Start;
-    int32_t selectionMode = 9;    // 1..4 select separators; anything else keeps all
+    // 1..4 select separators by their count; anything else keeps all. The defaults are the
+    // configuration of SplitText.
+    int32_t selectionMode = 9;
     int32_t selectionCount = 4711;
 };
 

@@ -4,6 +4,8 @@
 
 #include "draw_icon.h"
 
+#include "project_identity.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -16,9 +18,7 @@
 
 namespace {
 
-const QString AppId = QStringLiteral("io.github.gruselomat.Gruselomat");
 constexpr int Grid = 256;
-const int Sizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 namespace IconInk {
 const QColor Outline(0x1e, 0x12, 0x3c);
@@ -255,15 +255,15 @@ QString IconSvg()
 bool WriteAppIcons(const QDir &dir)
 {
     QTextStream out(stdout);
-    for (int size : Sizes) {
-        const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(AppId).arg(size));
+    for (int size : AppIconSizes) {
+        const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(AppId)).arg(size));
         if (!PaintIcon(size).convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
             QTextStream(stderr) << "cannot write " << path << '\n';
             return false;
         }
         out << path << '\n';
     }
-    const QString svgPath = dir.filePath(AppId + QStringLiteral(".svg"));
+    const QString svgPath = dir.filePath(QLatin1String(AppId) + QStringLiteral(".svg"));
     QFile svg(svgPath);
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(IconSvg().toUtf8()) < 0) {
         QTextStream(stderr) << "cannot write " << svgPath << '\n';

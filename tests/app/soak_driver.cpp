@@ -334,7 +334,7 @@ void SoakDriver::AfterEvent()
     }
     if (AfterEachEvent)
         AfterEachEvent(*m_aa);
-    const int32_t week = m_aa->WeekNumber;
+    const int32_t week = m_aa->State.WeekNumber;
     if (week > m_stats.highestWeek)
         m_stats.highestWeek = week;
 }
@@ -357,7 +357,7 @@ QString SoakDriver::CheckInvariants()
                 .arg(pages[n - 1]->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
     }
 
-    const int32_t week = aa.WeekNumber;
+    const int32_t week = aa.State.WeekNumber;
     if (week < 0 || week > Weeks)
         return QStringLiteral("week %1 out of range").arg(week);
     const QString label = week == 0 ? QStringLiteral("LaSeiteNr") : QString::number(week) + QStringLiteral(". Woche");
@@ -376,10 +376,10 @@ QString SoakDriver::CheckInvariants()
             .arg(aa.MainTabStrip->Tabs[3].Enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                  YesNo(m_runEnded), YesNo(m_hiddenClicked));
 
-    if (aa.CategoryOrder.size() != 7)
-        return QStringLiteral("%1 order arrays").arg(aa.CategoryOrder.size());
+    if (aa.State.CategoryOrder.size() != 7)
+        return QStringLiteral("%1 order arrays").arg(aa.State.CategoryOrder.size());
     for (int k = 1; k <= 6; ++k) {
-        const OrderArray &order = aa.CategoryOrder[std::size_t(k)];
+        const OrderArray &order = aa.State.CategoryOrder[std::size_t(k)];
         // Entry 0 is the sort's count, but the identity order leaves it alone.
         if (order.size() != std::size_t(Weeks) + 1)
             return QStringLiteral("order %1 has %2 entries").arg(k).arg(order.size());
@@ -402,14 +402,15 @@ QString SoakDriver::Digest() const
 {
     const Taa &aa = *m_aa;
     QStringList parts;
-    parts << QStringLiteral("tab %1").arg(aa.MainTabStrip->Selected) << QStringLiteral("week %1").arg(aa.WeekNumber)
+    parts << QStringLiteral("tab %1").arg(aa.MainTabStrip->Selected)
+          << QStringLiteral("week %1").arg(aa.State.WeekNumber)
           << QStringLiteral("tab 3 %1").arg(YesNo(aa.MainTabStrip->Tabs[3].Enabled))
           << QStringLiteral("console %1").arg(YesNo(aa.TimerDos->isActive()));
     for (QLabel *label : aa.CategoryTextLabels) {
         if (label)
             parts << label->text().left(12);
     }
-    for (const OrderArray &order : aa.CategoryOrder) {
+    for (const OrderArray &order : aa.State.CategoryOrder) {
         QStringList numbers;
         for (int32_t n : order)
             numbers << QString::number(n);

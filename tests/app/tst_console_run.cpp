@@ -38,10 +38,10 @@ struct ConsoleState
 ConsoleState StateOf(const Taa &aa)
 {
     ConsoleState state;
-    for (std::size_t i = 1; i < aa.PlanetTable.size(); ++i) {
-        state.counters.push_back(aa.PlanetTable[i].Counter);
-        state.statuses << aa.PlanetTable[i].StatusLabel->text();
-        state.names << aa.PlanetTable[i].NameLabel->text();
+    for (std::size_t i = 1; i < aa.State.PlanetTable.size(); ++i) {
+        state.counters.push_back(aa.State.PlanetTable[i].Counter);
+        state.statuses << aa.PlanetRows[i].StatusLabel->text();
+        state.names << aa.PlanetRows[i].NameLabel->text();
     }
     return state;
 }
@@ -143,8 +143,8 @@ int TestConsoleRun::runToEnd()
 
 int TestConsoleRun::planetIndex(const QString &name) const
 {
-    for (std::size_t i = 1; i < m_aa->PlanetTable.size(); ++i)
-        if (m_aa->PlanetTable[i].NameLabel->text() == name + u':')
+    for (std::size_t i = 1; i < m_aa->State.PlanetTable.size(); ++i)
+        if (m_aa->PlanetRows[i].NameLabel->text() == name + u':')
             return int(i);
     return -1;
 }
@@ -178,7 +178,7 @@ void TestConsoleRun::statusByTick()
     QVERIFY(i > 0);
     compute();
     this->tick(tick);
-    const QLabel *label = m_aa->PlanetTable[i].StatusLabel;
+    const QLabel *label = m_aa->PlanetRows[i].StatusLabel;
     QCOMPARE(label->text(), status);
     QCOMPARE(TextColour(label), colour);
     // A status sizes its label to the caption; before the first one the label keeps its bounds.
@@ -192,7 +192,7 @@ void TestConsoleRun::venusIsVirusFromTick300UntilTheNextRun()
     Taa &aa = *m_aa;
     const int venus = planetIndex(QStringLiteral("Venus"));
     QVERIFY(venus > 0);
-    const QLabel *name = aa.PlanetTable[venus].NameLabel;
+    const QLabel *name = aa.PlanetRows[venus].NameLabel;
     const ConsoleState atStart = StateOf(aa);
 
     compute();
@@ -228,7 +228,9 @@ void TestConsoleRun::longReceptionCapsEachDashRunAt60()
     QVERIFY(tables.Planets.contains(pluto));
     tables.Planets.replace(pluto, QStringLiteral("Pluto   3 14 75"));
     makeWindow(tables);
-    const PlanetRecord &planet = m_aa->PlanetTable[planetIndex(QStringLiteral("Pluto"))];
+    const int i = planetIndex(QStringLiteral("Pluto"));
+    const PlanetRecord &planet = m_aa->State.PlanetTable[i];
+    const QLabel *status = m_aa->PlanetRows[i].StatusLabel;
     QCOMPARE(planet.ReceiveDuration, 750);
 
     compute();
@@ -239,10 +241,10 @@ void TestConsoleRun::longReceptionCapsEachDashRunAt60()
             continue;
         ++k;
         const int after = (750 + 10 - k) / 10;
-        QCOMPARE(planet.StatusLabel->text(), PlanetBar(std::min(75 - after, 60), std::min(after, 60)));
+        QCOMPARE(status->text(), PlanetBar(std::min(75 - after, 60), std::min(after, 60)));
     }
     QCOMPARE(k, 759);
-    QCOMPARE(planet.StatusLabel->text(), Done);
+    QCOMPARE(status->text(), Done);
     QCOMPARE(m_tick, 10 * (3 + 14 + 75) + 10);
     QCOMPARE(runToEnd(), m_tick);
 }
@@ -331,7 +333,7 @@ void TestConsoleRun::clicksDuringTheRunDoNothing()
     tick(100);
     const ConsoleState state = StateOf(aa);
     const std::vector<bool> answers = CheckedStates(aa);
-    const std::vector<OrderArray> order = aa.CategoryOrder;
+    const std::vector<OrderArray> order = aa.State.CategoryOrder;
 
     if (tab > 0)
         QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(tab).center());
@@ -343,9 +345,9 @@ void TestConsoleRun::clicksDuringTheRunDoNothing()
     QVERIFY(aa.isVisible());
     QVERIFY(aa.PaPerson->isVisible() && aa.PaDos->isVisible());
     QCOMPARE(CheckedStates(aa), answers);
-    QCOMPARE(aa.CategoryOrder, order);
+    QCOMPARE(aa.State.CategoryOrder, order);
     QCOMPARE(StateOf(aa), state);
-    QCOMPARE(aa.WeekNumber, 1);
+    QCOMPARE(aa.State.WeekNumber, 1);
     tick();
     QCOMPARE(runToEnd(), 610);
 }
@@ -388,7 +390,7 @@ void TestConsoleRun::pageSwitchMidRunRestartsOutOfSight()
     tick();
     QVERIFY(!aa.PaDos->isHidden());
     QVERIFY(!aa.PaDos->isVisible());
-    QCOMPARE(aa.PlanetTable[planetIndex(QStringLiteral("Venus"))].Counter, 1);
+    QCOMPARE(aa.State.PlanetTable[planetIndex(QStringLiteral("Venus"))].Counter, 1);
     QVERIFY(!aa.MainTabStrip->isEnabled());
     m_tick = 1;
     while (m_tick < 609) {

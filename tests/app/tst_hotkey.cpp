@@ -159,7 +159,7 @@ void TestHotkey::keySequence()
     for (qsizetype i = 0; i < list.size(); ++i) {
         const int openedBefore = opened;
         Deliver(aa, list[i]);
-        QVERIFY2(aa.HotkeyArmed == (armedAfter[i] == QLatin1Char('A')), qPrintable(list[i]));
+        QVERIFY2(aa.State.HotkeyArmed == (armedAfter[i] == QLatin1Char('A')), qPrintable(list[i]));
         QVERIFY2(opened - openedBefore == (openedBy[i] == QLatin1Char('O') ? 1 : 0), qPrintable(list[i]));
     }
     QVERIFY(m_messages.Texts.isEmpty());
@@ -198,7 +198,7 @@ void TestHotkey::secondLetterOpensTheRealWindowModally()
     QVERIFY(focusOnButton);
     QCOMPARE(credit, BuildCreditText());
     QVERIFY(closedByLetter);
-    QVERIFY(!aa.HotkeyArmed);
+    QVERIFY(!aa.State.HotkeyArmed);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     aa.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&aa));

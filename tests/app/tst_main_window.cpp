@@ -126,8 +126,8 @@ void TestMainWindow::startsOnTheTitlePage()
     QVERIFY(!aa.BuMinusR->isEnabled());
     QVERIFY(aa.BuPlusL->isEnabled());
     QVERIFY(aa.BuPlusR->isEnabled());
-    QCOMPARE(aa.WeekNumber, 0);
-    QVERIFY(!aa.HotkeyArmed);
+    QCOMPARE(aa.State.WeekNumber, 0);
+    QVERIFY(!aa.State.HotkeyArmed);
 }
 
 void TestMainWindow::startsCentredOnTheWorkArea()
@@ -142,18 +142,18 @@ void TestMainWindow::startsWithLockedResultsAndIdentityOrder()
     const auto &tabs = aa.MainTabStrip->Tabs;
     QVERIFY(aa.MainTabStrip->ShowMarks);
     QVERIFY(!tabs[3].Enabled);
-    QCOMPARE(tabs[3].Mark, int8_t(-1));
+    QCOMPARE(tabs[3].Mark, TabMark::Cross);
     for (int t : {1, 2, 4}) {
         QVERIFY(tabs[t].Enabled);
-        QCOMPARE(tabs[t].Mark, int8_t(0));
+        QCOMPARE(tabs[t].Mark, TabMark::None);
     }
-    QCOMPARE(aa.CategoryTexts.size(), std::size_t(7));
-    QCOMPARE(aa.CategoryOrder.size(), std::size_t(7));
+    QCOMPARE(aa.State.CategoryTexts.size(), std::size_t(7));
+    QCOMPARE(aa.State.CategoryOrder.size(), std::size_t(7));
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(aa.CategoryTexts[k].size(), std::size_t(25));
-        QCOMPARE(aa.CategoryOrder[k].size(), std::size_t(25));
+        QCOMPARE(aa.State.CategoryTexts[k].size(), std::size_t(25));
+        QCOMPARE(aa.State.CategoryOrder[k].size(), std::size_t(25));
         for (int w = 1; w <= 24; ++w)
-            QCOMPARE(aa.CategoryOrder[k][w], w);
+            QCOMPARE(aa.State.CategoryOrder[k][w], w);
         QVERIFY(aa.CategoryTextLabels[k]->text().isEmpty());
     }
     QCOMPARE(CheckedStates(aa), std::vector<bool>(42, false));
@@ -172,7 +172,7 @@ void TestMainWindow::starTimerDrawsTheTitlePage()
 {
     showActive();
     QVERIFY(m_aa->TimerSterne->isActive());
-    QTRY_VERIFY(!m_aa->StarList.empty());
+    QTRY_VERIFY(!m_aa->State.StarList.empty());
     QVERIFY(m_aa->PaDos->isHidden());
 }
 
@@ -186,7 +186,7 @@ void TestMainWindow::consoleTimerStepsThePlanets()
     aa.BuBerechnenClick();
     QVERIFY(aa.PaDos->isHidden());
     QTRY_VERIFY(aa.PaDos->isVisible());
-    QTRY_VERIFY(aa.PlanetTable[1].Counter > 1);
+    QTRY_VERIFY(aa.State.PlanetTable[1].Counter > 1);
 }
 
 void TestMainWindow::switchPage_data()
@@ -329,7 +329,7 @@ void TestMainWindow::arrowKeysOnTheComputeButtonDoNothing()
 
     QTest::keyClick(aa.BuBerechnen, Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), aa.BuBerechnen);
-    QCOMPARE(aa.WeekNumber, 0);
+    QCOMPARE(aa.State.WeekNumber, 0);
     QVERIFY(!aa.TimerDos->isActive());
     QCOMPARE(CheckedStates(aa), before);
     QVERIFY(m_messages.Texts.isEmpty());
@@ -433,7 +433,7 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
     std::vector<OrderArray> expected(7);
     ComputeTextOrder(chosen, 24, expected);
     for (int k = 1; k <= 6; ++k)
-        QCOMPARE(aa.CategoryOrder[k], expected[k]);
+        QCOMPARE(aa.State.CategoryOrder[k], expected[k]);
     QVERIFY(m_messages.Texts.isEmpty());
 }
 
@@ -487,7 +487,7 @@ void TestMainWindow::largestPlanetNumberStillBuilds()
     tables.Planets.replace(QStringLiteral("Mars    1 10 30"), QStringLiteral("Mars    1 10 214748364"));
     const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
     QVERIFY(aa);
-    QCOMPARE(aa->PlanetTable[2].ReceiveDuration, 2147483640);
+    QCOMPARE(aa->State.PlanetTable[2].ReceiveDuration, 2147483640);
     QVERIFY(m_messages.Texts.isEmpty());
 }
 

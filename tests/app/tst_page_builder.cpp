@@ -130,8 +130,8 @@ void TestPageBuilder::initTestCase()
     for (int a = 1; a <= aa.QuestionButtonCount(); ++a)
         m_controls.insert(QStringLiteral("answer %1").arg(a), aa.QuestionButtons[std::size_t(a)]);
     for (int i = 1; i <= 13; ++i) {
-        m_controls.insert(QStringLiteral("NameLabel %1").arg(i), aa.PlanetTable[i].NameLabel);
-        m_controls.insert(QStringLiteral("StatusLabel %1").arg(i), aa.PlanetTable[i].StatusLabel);
+        m_controls.insert(QStringLiteral("NameLabel %1").arg(i), aa.PlanetRows[i].NameLabel);
+        m_controls.insert(QStringLiteral("StatusLabel %1").arg(i), aa.PlanetRows[i].StatusLabel);
     }
 }
 
@@ -306,14 +306,16 @@ void TestPageBuilder::planetLines()
     QFETCH(QString, name);
     QFETCH(QList<int>, ticks);
     const Taa &aa = *m_aa;
-    QCOMPARE(aa.PlanetTable.size(), std::size_t(14));
-    const PlanetRecord &record = aa.PlanetTable[planet];
+    QCOMPARE(aa.State.PlanetTable.size(), std::size_t(14));
+    QCOMPARE(aa.PlanetRows.size(), std::size_t(14));
+    const PlanetRecord &record = aa.State.PlanetTable[planet];
+    const PlanetRow &row = aa.PlanetRows[planet];
     const QString caption = name + QLatin1Char(':');
-    QCOMPARE(record.NameLabel->text(), caption);
-    QCOMPARE(record.NameLabel->parentWidget(), aa.PaDos);
-    QCOMPARE(record.NameLabel->geometry(),
+    QCOMPARE(row.NameLabel->text(), caption);
+    QCOMPARE(row.NameLabel->parentWidget(), aa.PaDos);
+    QCOMPARE(row.NameLabel->geometry(),
              QRect(20, 48 + (planet - 1) * 18, TextWidth(ProgramFont(13, true), caption), 18));
-    QVERIFY(record.StatusLabel->text().isEmpty());
+    QVERIFY(row.StatusLabel->text().isEmpty());
     QCOMPARE((QList<int>{record.RequestDelay, record.AnswerDelay, record.ReceiveDuration}), ticks);
     QCOMPARE(record.Counter, 0);
 }
@@ -369,10 +371,10 @@ void TestPageBuilder::consoleGrowsWithThePlanetCount()
     tables.Planets = planets;
     const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
     QVERIFY(aa);
-    QCOMPARE(aa->PlanetTable.size(), std::size_t(count + 1));
+    QCOMPARE(aa->State.PlanetTable.size(), std::size_t(count + 1));
     QCOMPARE(aa->PaDos->geometry(), QRect(220, 40, 550, count * 18 + 96));
     QCOMPARE(aa->ShaDos->geometry(), QRect(0, 0, 550, count * 18 + 96));
-    const int lastTop = aa->PlanetTable[count].NameLabel->y();
+    const int lastTop = aa->PlanetRows[count].NameLabel->y();
     QCOMPARE(lastTop, 48 + (count - 1) * 18);
     QCOMPARE(aa->LaDosOutro->geometry(), QRect(20, lastTop + 18 + 15, 510, 18));
 }
@@ -385,10 +387,10 @@ void TestPageBuilder::identityOrderFollowsThePoolLength()
     const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
     QVERIFY(aa);
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(aa->CategoryTexts[k].size(), std::size_t(4));
-        QCOMPARE(aa->CategoryOrder[k].size(), std::size_t(4));
+        QCOMPARE(aa->State.CategoryTexts[k].size(), std::size_t(4));
+        QCOMPARE(aa->State.CategoryOrder[k].size(), std::size_t(4));
         for (int w = 1; w <= 3; ++w)
-            QCOMPARE(aa->CategoryOrder[k][w], w);
+            QCOMPARE(aa->State.CategoryOrder[k][w], w);
     }
 }
 

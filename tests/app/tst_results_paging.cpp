@@ -57,7 +57,7 @@ QStringList Expected(const Taa &aa, const std::vector<OrderArray> &order, int w)
 {
     QStringList texts;
     for (int k = 1; k <= 6; ++k)
-        texts << QString(aa.CategoryTexts[k][order[k][w]]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        texts << QString(aa.State.CategoryTexts[k][order[k][w]]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return texts;
 }
 
@@ -135,7 +135,7 @@ void TestResultsPaging::computeAndFinish()
 void TestResultsPaging::checkWeek(const std::vector<OrderArray> &order, int w)
 {
     const Taa &aa = *m_aa;
-    QCOMPARE(aa.WeekNumber, w);
+    QCOMPARE(aa.State.WeekNumber, w);
     QCOMPARE(aa.LaSeiteNr->text(), QString::number(w) + QStringLiteral(". Woche"));
     QCOMPARE(Shown(aa), Expected(aa, order, w));
     QCOMPARE(aa.BuMinusL->isEnabled(), w > 1);
@@ -271,12 +271,12 @@ void TestResultsPaging::identityOrderShowsTextWInWeekW()
 {
     Taa &aa = *m_aa;
     // The state the hidden window leaves: results unlocked, identity order, no computation.
-    SetIdentityOrder(24, aa.CategoryOrder);
+    SetIdentityOrder(24, aa.State.CategoryOrder);
     aa.MainTabStrip->Tabs[3].Enabled = true;
     aa.MainTabStrip->SelectTab(3);
-    QCOMPARE(aa.WeekNumber, 0);
+    QCOMPARE(aa.State.WeekNumber, 0);
     QTest::keyClick(&aa, Qt::Key_Left);
-    QCOMPARE(aa.WeekNumber, 0);
+    QCOMPARE(aa.State.WeekNumber, 0);
     int breaks = 0;
     for (int w = 1; w <= 24 && !QTest::currentTestFailed(); ++w) {
         QTest::keyClick(&aa, Qt::Key_Right);

@@ -214,7 +214,7 @@ void TestResultsSharing::showResults(const QList<int> &choices)
     QVERIFY(!aa.TimerDos->isActive());
     QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(3).center());
     QVERIFY(aa.PaTexte->isVisible());
-    QCOMPARE(aa.WeekNumber, 1);
+    QCOMPARE(aa.State.WeekNumber, 1);
 }
 
 void TestResultsSharing::sameTextsOnPageClipboardAndTerminal_data()
@@ -235,7 +235,7 @@ void TestResultsSharing::sameTextsOnPageClipboardAndTerminal()
             QTest::keyClick(m_aa.get(), Qt::Key_Right);
         if (week != 1 && week != 2 && week != 13 && week != 24)
             continue;
-        QCOMPARE(m_aa->WeekNumber, week);
+        QCOMPARE(m_aa->State.WeekNumber, week);
         Press(m_aa.get(), Key::Copy);
         const QString copied = ClipboardText();
         QCOMPARE(copied, PageText(*m_aa));
@@ -291,14 +291,14 @@ void TestResultsSharing::nothingBeforeAWeekIsShown()
         actions.MarkResultFrames();
         actions.SelectResultsTab();
         QVERIFY(aa.PaTexte->isVisible());
-        QCOMPARE(aa.WeekNumber, 0);
+        QCOMPARE(aa.State.WeekNumber, 0);
     }
-    const int week = aa.WeekNumber;
+    const int week = aa.State.WeekNumber;
     Press(&aa, key);
     QCOMPARE(ClipboardText(), QStringLiteral("vorher"));
     QVERIFY(m_requests.isEmpty());
     QCOMPARE(m_printerSetUps, 0);
-    QCOMPARE(aa.WeekNumber, week);
+    QCOMPARE(aa.State.WeekNumber, week);
     QVERIFY(Entries(m_dir.path()).isEmpty());
     for (QAction *action : aa.Sharing->Menu->actions())
         QVERIFY(!action->isEnabled() || action->isSeparator());
@@ -345,7 +345,7 @@ void TestResultsSharing::menuOpens()
     QTRY_VERIFY(!aa.Sharing->Menu->isVisible());
     // The page's own keys are untouched once the menu is gone.
     QTest::keyClick(&aa, Qt::Key_Right);
-    QCOMPARE(aa.WeekNumber, 2);
+    QCOMPARE(aa.State.WeekNumber, 2);
 }
 
 void TestResultsSharing::menuActionsByKeyboard_data()
@@ -560,7 +560,7 @@ void TestResultsSharing::pdfAndPrintoutHoldEveryWeekAsShown()
         weeks << PageText(aa).simplified();
         QTest::keyClick(&aa, Qt::Key_Right);
     }
-    QCOMPARE(aa.WeekNumber, 24);
+    QCOMPARE(aa.State.WeekNumber, 24);
     m_answer = m_dir.filePath(QStringLiteral("horoskop.pdf"));
     Press(&aa, key);
     QVERIFY(m_failures.isEmpty());

@@ -113,7 +113,7 @@ void TestSoak::aFailureNamesTheShortestFailingPrefix()
 {
     // A fault that shows once the user has paged to week 7.
     const auto breakAtWeek7 = [](Taa &aa) {
-        if (aa.WeekNumber == 7)
+        if (aa.State.WeekNumber == 7)
             aa.LaSeiteNr->setText(QStringLiteral("7. Wo"));
     };
     const SoakResult failed = RunSoak(SuiteSeed, SuiteEvents, breakAtWeek7);
@@ -138,9 +138,9 @@ void TestSoak::checksCatchABrokenWindow_data()
                                            << "tab 1 is selected but page 3 is shown";
     QTest::newRow("the selected page hidden") << Fault([](Taa &aa) { aa.PaCopy->hide(); })
                                               << "tab 1 is selected but page 1 is hidden";
-    QTest::newRow("week beyond the last") << Fault([](Taa &aa) { aa.WeekNumber = 25; }) << "week 25 out of range";
-    QTest::newRow("week below 0") << Fault([](Taa &aa) { aa.WeekNumber = -1; }) << "week -1 out of range";
-    QTest::newRow("label behind the week") << Fault([](Taa &aa) { aa.WeekNumber = 3; })
+    QTest::newRow("week beyond the last") << Fault([](Taa &aa) { aa.State.WeekNumber = 25; }) << "week 25 out of range";
+    QTest::newRow("week below 0") << Fault([](Taa &aa) { aa.State.WeekNumber = -1; }) << "week -1 out of range";
+    QTest::newRow("label behind the week") << Fault([](Taa &aa) { aa.State.WeekNumber = 3; })
                                            << "week 3 but the label shows \"LaSeiteNr\"";
     QTest::newRow("a back button enabled in week 0")
         << Fault([](Taa &aa) { aa.BuMinusR->setEnabled(true); })
@@ -148,11 +148,11 @@ void TestSoak::checksCatchABrokenWindow_data()
     QTest::newRow("tab 3 unlocked by nothing") << Fault([](Taa &aa) { aa.MainTabStrip->Tabs[3].Enabled = true; })
                                                << "tab 3 is enabled (run ended: no, hidden button: no)";
     QTest::newRow("a text twice in one order")
-        << Fault([](Taa &aa) { aa.CategoryOrder[2][5] = aa.CategoryOrder[2][6]; })
+        << Fault([](Taa &aa) { aa.State.CategoryOrder[2][5] = aa.State.CategoryOrder[2][6]; })
         << "order 2 is no permutation: week 6 shows text 6";
-    QTest::newRow("a text number beyond the pool") << Fault([](Taa &aa) { aa.CategoryOrder[6][24] = 25; })
+    QTest::newRow("a text number beyond the pool") << Fault([](Taa &aa) { aa.State.CategoryOrder[6][24] = 25; })
                                                    << "order 6 is no permutation: week 24 shows text 25";
-    QTest::newRow("an order too short") << Fault([](Taa &aa) { aa.CategoryOrder[4].pop_back(); })
+    QTest::newRow("an order too short") << Fault([](Taa &aa) { aa.State.CategoryOrder[4].pop_back(); })
                                         << "order 4 has 24 entries";
     QTest::newRow("an error in a handler") << Fault([](Taa &) { PostErrorBox(QStringLiteral("Range check error")); })
                                            << "message box: Range check error";

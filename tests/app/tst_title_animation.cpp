@@ -88,7 +88,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
     m_aa = Taa::Create(ContentTables::BuiltIn(), seed);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
-    QVERIFY(aa.StarList.empty());
+    QVERIFY(aa.State.StarList.empty());
     QVERIFY(aa.ImSterne->Frame().isNull());
 
     // The same ticks, drawn apart from the window from a generator with the same seed.
@@ -99,7 +99,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
     for (int tick = 1; tick <= 3; ++tick) {
         aa.TimerSterneTimer();
         QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
-        QCOMPARE(aa.StarList.size(), std::size_t(StarCount + 1));
+        QCOMPARE(aa.State.StarList.size(), std::size_t(StarCount + 1));
         QCOMPARE(aa.ImSterne->Frame().size(), QSize(770, 580));
         QCOMPARE(aa.ImSterne->Frame(), expected);
     }
@@ -179,7 +179,7 @@ void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen()
     QImage expected;
     aa.TimerSterneTimer();
     QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
-    const StarVector before = aa.StarList;
+    const StarVector before = aa.State.StarList;
 
     if (minimise)
         aa.showMinimized();
@@ -187,7 +187,7 @@ void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen()
         aa.hide();
     QTRY_VERIFY(!aa.TimerSterne->isActive());
     QVERIFY(!aa.TitlePageCanBeSeen());
-    QCOMPARE(aa.StarList.size(), before.size());
+    QCOMPARE(aa.State.StarList.size(), before.size());
     QCOMPARE(aa.ImSterne->Frame(), expected);
 
     aa.showNormal();
@@ -196,7 +196,7 @@ void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen()
     QCOMPARE(aa.MainTabStrip->Selected, 1);
     // The sky moves on from where it stopped, as after a page switch.
     for (std::size_t i = 1; i < before.size(); ++i)
-        QVERIFY(aa.StarList[i].X == before[i].X && aa.StarList[i].Y == before[i].Y);
+        QVERIFY(aa.State.StarList[i].X == before[i].X && aa.State.StarList[i].Y == before[i].Y);
     aa.TimerSterneTimer();
     QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
     QCOMPARE(aa.ImSterne->Frame(), expected);
@@ -224,14 +224,14 @@ void TestTitleAnimation::imageWithoutAreaIsLeftAlone()
     Taa &aa = *m_aa;
     aa.TimerSterneTimer();
     const QImage shown = aa.ImSterne->Frame().copy();
-    const StarVector stars = aa.StarList;
+    const StarVector stars = aa.State.StarList;
 
     aa.ImSterne->resize(size);
     aa.TimerSterneTimer();
 
     QCOMPARE(aa.ImSterne->Frame(), shown);
-    QCOMPARE(aa.StarList.size(), stars.size());
-    QCOMPARE(aa.StarList[1].X, stars[1].X);
+    QCOMPARE(aa.State.StarList.size(), stars.size());
+    QCOMPARE(aa.State.StarList[1].X, stars[1].X);
     QVERIFY(m_messages.Texts.isEmpty());
 }
 

@@ -163,7 +163,7 @@ void TestWindowShortcuts::unlistedKeysDoNothing()
     QVERIFY(!aa.PaCopy->isVisible());
     QVERIFY(!aa.PaTexte->isVisible());
     QVERIFY(!aa.TimerDos->isActive());
-    QCOMPARE(aa.WeekNumber, 0);
+    QCOMPARE(aa.State.WeekNumber, 0);
     QVERIFY(aa.isVisible());
     QVERIFY(m_messages.Texts.isEmpty());
 }
@@ -305,7 +305,7 @@ void TestWindowShortcuts::computeKey()
     aa.MainTabStrip->SelectTab(page);
     press(key, Qt::KeyboardModifiers::fromInt(modifiers));
     QCOMPARE(aa.TimerDos->isActive(), starts);
-    QCOMPARE(aa.WeekNumber, starts ? 1 : 0);
+    QCOMPARE(aa.State.WeekNumber, starts ? 1 : 0);
     QCOMPARE(aa.LaSeiteNr->text(), starts ? QStringLiteral("1. Woche") : QStringLiteral("LaSeiteNr"));
     QVERIFY(m_messages.Texts.isEmpty());
 }
@@ -341,7 +341,7 @@ void TestWindowShortcuts::questionnaireByKeyboardOnly()
     std::vector<OrderArray> expected(7);
     ComputeTextOrder(chosen, 24, expected);
     for (int k = 1; k <= 6; ++k)
-        QCOMPARE(aa.CategoryOrder[std::size_t(k)], expected[std::size_t(k)]);
+        QCOMPARE(aa.State.CategoryOrder[std::size_t(k)], expected[std::size_t(k)]);
 
     // Tab visits the chosen answer of each question, round and round; never the compute button.
     QList<QWidget *> visited;
@@ -354,7 +354,7 @@ void TestWindowShortcuts::questionnaireByKeyboardOnly()
 
     press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(aa.TimerDos->isActive());
-    QCOMPARE(aa.WeekNumber, 1);
+    QCOMPARE(aa.State.WeekNumber, 1);
     QVERIFY(m_messages.Texts.isEmpty());
 }
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Checks of the installed tree: check_install.sh <case> <build dir> <prefix> <debian layout ON|OFF>
+# Checks of the installed tree:
+#   check_install.sh <case> <build dir> <prefix> <debian layout ON|OFF> <app id> <version> "<icon sizes>"
 # "install" installs into the prefix; the other cases read what it installed.
 set -euo pipefail
 
-case_name=$1 build=$2 prefix=$3 debian=$4
-id=io.github.gruselomat.Gruselomat
-sizes=(16 24 32 48 64 128 256)
+case_name=$1 build=$2 prefix=$3 debian=$4 id=$5 version=$6
+read -r -a sizes <<<"$7"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -104,7 +104,7 @@ EOF2
   ;;
 command-line)
   out=$(run_bare --version) || fail "--version exits with $?"
-  [ "$out" = "Gruselomat 8" ] || fail "--version printed: $out"
+  [ "$out" = "Gruselomat $version" ] || fail "--version printed: $out"
   out=$(run_bare --help) || fail "--help exits with $?"
   [ "$(head -n 1 <<<"$out")" = "Usage: gruselomat [--help | --version]" ] || fail "--help starts with: $(head -n 1 <<<"$out")"
   for line in "  Right, Up       next week on the results page" "  --version       show the version and exit"; do

@@ -46,7 +46,7 @@ QStringList LabelTexts(const Taa &aa)
 void ShowWeek(Taa &aa, int32_t week)
 {
     aa.UpdateCategoryOrder();
-    aa.WeekNumber = 0;
+    aa.State.WeekNumber = 0;
     for (int32_t w = 1; w <= week; ++w)
         aa.BuPlusLClick(aa.BuPlusL);
 }
@@ -206,14 +206,14 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
         ShowWeek(aa, week);
     }
     auto &tabs = aa.MainTabStrip->Tabs;
-    tabs[3].Mark = int8_t(mark);
+    tabs[3].Mark = TabMark(mark);
     const QStringList labels = LabelTexts(aa);
     const QString weekLabel = aa.LaSeiteNr->text();
     QCOMPARE(labels.join(QString()).isEmpty(), week == 0);
     if (week > 0) {
         bool identity = true;
         for (int k = 1; k <= 6; ++k)
-            identity = identity && aa.CategoryOrder[k][week] == week;
+            identity = identity && aa.State.CategoryOrder[k][week] == week;
         QVERIFY(!identity);  // the answers' order, so the table order shows a change
     }
 
@@ -223,18 +223,18 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
 
     QVERIFY(gg.isVisible());
     QVERIFY(tabs[3].Enabled);
-    QCOMPARE(tabs[3].Mark, int8_t(mark));
+    QCOMPARE(tabs[3].Mark, TabMark(mark));
     QCOMPARE(aa.MainTabStrip->Selected, 3);
     QVERIFY(!aa.PaTexte->isHidden());
     QVERIFY(aa.PaCopy->isHidden());
     QVERIFY(!aa.TimerSterne->isActive());
-    QCOMPARE(aa.WeekNumber, week);
+    QCOMPARE(aa.State.WeekNumber, week);
     QCOMPARE(LabelTexts(aa), labels);
     QCOMPARE(aa.LaSeiteNr->text(), weekLabel);
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(aa.CategoryOrder[k].size(), aa.CategoryTexts[k].size());
-        for (int w = 1; w < int(aa.CategoryOrder[k].size()); ++w)
-            QCOMPARE(aa.CategoryOrder[k][w], w);
+        QCOMPARE(aa.State.CategoryOrder[k].size(), aa.State.CategoryTexts[k].size());
+        for (int w = 1; w < int(aa.State.CategoryOrder[k].size()); ++w)
+            QCOMPARE(aa.State.CategoryOrder[k][w], w);
     }
     // The frame's border around its text label shows the new colour.
     const QImage page = aa.PaTexte->grab().toImage();
@@ -246,7 +246,7 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
     // The table order shows from the next step on.
     aa.BuPlusLClick(aa.BuPlusL);
     for (int k = 1; k <= 6; ++k)
-        QCOMPARE(aa.CategoryTextLabels[k]->text(), DisplayText(aa.CategoryTexts[k][week + 1]));
+        QCOMPARE(aa.CategoryTextLabels[k]->text(), DisplayText(aa.State.CategoryTexts[k][week + 1]));
     QVERIFY(m_messages.Texts.isEmpty());
 }
 

@@ -202,7 +202,7 @@ void TestTabPainter::marks()
     QFETCH(bool, painted);
     Scene scene;
     scene.look.ShowMarks = showMarks;
-    scene.tabs[std::size_t(tab)].Mark = int8_t(mark);
+    scene.tabs[std::size_t(tab)].Mark = TabMark(mark);
     const QRgb fill = tab == scene.selected ? Background : Lightened;
     QCOMPARE(QColor(scene.paint().pixel(pixel)), QColor(painted ? Black : fill));
 }
@@ -222,7 +222,7 @@ void TestTabPainter::imageTakesThePlaceOfTheMark()
     image.fill(Qt::magenta);
     Scene scene;
     scene.look.ShowMarks = true;
-    scene.tabs[2].Mark = 1;
+    scene.tabs[2].Mark = TabMark::Tick;
     scene.tabs[2].Image = &image;
     scene.tabs[2].Caption = QStringLiteral("H");
     const QImage picture = scene.paint();
@@ -299,7 +299,7 @@ void TestTabPainter::disabledCaptionIsGreyedButNotItsMark()
     scene.look.ShowMarks = true;
     scene.tabs[2].Caption = QStringLiteral("HHH");
     scene.tabs[2].Enabled = false;
-    scene.tabs[2].Mark = -1;
+    scene.tabs[2].Mark = TabMark::Cross;
     const QImage picture = scene.paint();
 
     int darkest = 255;
@@ -319,7 +319,7 @@ void TestTabPainter::tabColoursReplaceStripColours()
     scene.tabs[1].Colour = RgbToColour(50, 60, 70);
     scene.tabs[2].Colour = RgbToColour(10, 100, 200);
     scene.tabs[2].FontColour = Colours::Red;
-    scene.tabs[2].Mark = 1;
+    scene.tabs[2].Mark = TabMark::Tick;
     const QImage picture = scene.paint();
 
     QCOMPARE(QColor(picture.pixel(10, 30)), QColor(50, 60, 70));

@@ -141,7 +141,7 @@ void TestTabStrip::constructionDefaults()
         QVERIFY(tab.Bold && tab.Enabled && !tab.Image);
         QCOMPARE(tab.Colour, RgbToColour(0, 255, 0));
         QCOMPARE(tab.FontColour, RgbToColour(0, 0, 255));
-        QCOMPARE(tab.Mark, int8_t(0));
+        QCOMPARE(tab.Mark, TabMark::None);
     }
     QCOMPARE(m_strip->Selected, 0);
     QCOMPARE(m_strip->DragFrom, 0);

@@ -116,16 +116,16 @@ void WaylandDrive::tabsAnswersConsoleAndPaging()
     ClickTab(3);
     QCOMPARE(aa.MainTabStrip->Selected, 3);
     QVERIFY(aa.PaTexte->isVisible());
-    QCOMPARE(aa.WeekNumber, 1);
+    QCOMPARE(aa.State.WeekNumber, 1);
     const QString week1 = aa.CategoryTextLabels[1]->text();
     QTest::keyClick(&aa, Qt::Key_Right);
     QTest::keyClick(&aa, Qt::Key_Up);
-    QCOMPARE(aa.WeekNumber, 3);
+    QCOMPARE(aa.State.WeekNumber, 3);
     QCOMPARE(aa.LaSeiteNr->text(), QStringLiteral("3. Woche"));
     Shot(QStringLiteral("3-week3"));
     QTest::keyClick(&aa, Qt::Key_Left);
     QTest::keyClick(&aa, Qt::Key_Down);
-    QCOMPARE(aa.WeekNumber, 1);
+    QCOMPARE(aa.State.WeekNumber, 1);
     QCOMPARE(aa.CategoryTextLabels[1]->text(), week1);
 }
 

@@ -11,15 +11,6 @@
 #include <QLabel>
 #include <QTimer>
 
-void Taa::BuBerechnenClick()
-{
-    // The console starts with the next tick; the results are ready before it.
-    TimerDos->start();
-    UpdateCategoryOrder();
-    WeekNumber = 0;
-    StepWeek(WeekStep::Forward);
-}
-
 void Taa::BuPlusLClick(QObject *sender)
 {
     StepWeek(sender == BuPlusL || sender == BuPlusR ? WeekStep::Forward : WeekStep::Back);
@@ -28,18 +19,19 @@ void Taa::BuPlusLClick(QObject *sender)
 void Taa::StepWeek(WeekStep step)
 {
     const bool forward = step == WeekStep::Forward;
-    WeekNumber = forward ? CheckedAdd(WeekNumber, int32_t{1}) : CheckedSub(WeekNumber, int32_t{1});
-    for (int32_t k = 1; k <= 6; ++k) {
-        const int32_t text = At(At(CategoryOrder, k), WeekNumber);
-        At(CategoryTextLabels, k)->setText(DisplayText(At(At(CategoryTexts, k), text)));
+    int32_t &week = State.WeekNumber;
+    week = forward ? CheckedAdd(week, int32_t{1}) : CheckedSub(week, int32_t{1});
+    for (int32_t k = 1; k <= CategoryCount; ++k) {
+        const int32_t text = At(At(State.CategoryOrder, k), week);
+        At(CategoryTextLabels, k)->setText(DisplayText(At(At(State.CategoryTexts, k), text)));
     }
-    const bool back = WeekNumber > 1;
+    const bool back = week > 1;
     BuMinusL->setEnabled(back);
     BuMinusR->setEnabled(back);
-    const bool ahead = WeekNumber < High(At(CategoryTexts, 1));
+    const bool ahead = week < High(At(State.CategoryTexts, 1));
     BuPlusL->setEnabled(ahead);
     BuPlusR->setEnabled(ahead);
-    LaSeiteNr->setText(Int64ToText(WeekNumber) + QStringLiteral(". Woche"));
+    LaSeiteNr->setText(Int64ToText(week) + QStringLiteral(". Woche"));
     // Copies and printouts must carry what the page shows, even after the order changes.
     if (Sharing)
         Sharing->WeekFilled();

@@ -22,14 +22,15 @@ void ShowCaption(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-void ShowPlanetLines(const PlanetList &planets)
+void ShowPlanetLines(const PlanetList &planets, const PlanetRowList &rows)
 {
     for (int32_t i = 1; i <= High(planets); ++i) {
-        const PlanetRecord &planet = At(planets, i);
-        ShowCaption(planet.NameLabel, planet.Shown.Name);
-        ShowCaption(planet.StatusLabel, planet.Shown.Status);
-        if (TextColour(planet.StatusLabel) != planet.Shown.StatusColour)
-            SetTextColour(planet.StatusLabel, planet.Shown.StatusColour);
+        const PlanetLine &shown = At(planets, i).Shown;
+        const PlanetRow &row = At(rows, i);
+        ShowCaption(row.NameLabel, shown.Name);
+        ShowCaption(row.StatusLabel, shown.Status);
+        if (TextColour(row.StatusLabel) != shown.StatusColour)
+            SetTextColour(row.StatusLabel, shown.StatusColour);
     }
 }
 
@@ -37,7 +38,7 @@ void ShowPlanetLines(const PlanetList &planets)
 // the first computation.
 void BeginRun(Taa &aa)
 {
-    ResetPlanets(aa.PlanetTable);
+    ResetPlanets(aa.State.PlanetTable);
     aa.LaDosOutro->hide();
     aa.PaDos->show();
     aa.ImDosPfeil1->hide();
@@ -46,11 +47,11 @@ void BeginRun(Taa &aa)
     aa.MainTabStrip->setEnabled(false);
 }
 
-// The two arrow pictures form one arrow under tab 3: the first stands on the page, the
+// The two arrow pictures form one arrow under the results tab: the first stands on the page, the
 // console covers its lowest rows, and the second draws exactly those rows on the console.
 void PointAtResultsTab(Taa &aa)
 {
-    const TQVTab &results = At(aa.MainTabStrip->Tabs, 3);
+    const TQVTab &results = At(aa.MainTabStrip->Tabs, ResultsTab);
     const int32_t x = CheckedAdd(results.Left, CheckedSub(results.Width, int32_t(aa.ImDosPfeil1->width())) / 2);
 
     aa.ImDosPfeil1->move(CheckedSub(x, int32_t(aa.PaPerson->x())), 0);
@@ -75,7 +76,7 @@ void EndRun(Taa &aa)
     aa.LaDosOutro->show();
     aa.LaDosOutro->repaint();
 
-    TQVTab &results = At(aa.MainTabStrip->Tabs, 3);
+    TQVTab &results = At(aa.MainTabStrip->Tabs, ResultsTab);
     results.Enabled = true;
     results.Mark = TabMark::Tick;
     aa.MainTabStrip->PaintTabs();
@@ -84,19 +85,28 @@ void EndRun(Taa &aa)
 
 } // namespace
 
+void Taa::BuBerechnenClick()
+{
+    // The console starts with the next tick; the results are ready before it.
+    TimerDos->start();
+    UpdateCategoryOrder();
+    State.WeekNumber = 0;
+    StepWeek(WeekStep::Forward);
+}
+
 void Taa::TimerDosTimer()
 {
     if (PaDos->isHidden())
         BeginRun(*this);
     bool finished = false;
     try {
-        finished = AdvancePlanets(PlanetTable);
+        finished = AdvancePlanets(State.PlanetTable);
     } catch (...) {
         // The planets stepped before the failing one show their new state.
-        ShowPlanetLines(PlanetTable);
+        ShowPlanetLines(State.PlanetTable, PlanetRows);
         throw;
     }
-    ShowPlanetLines(PlanetTable);
+    ShowPlanetLines(State.PlanetTable, PlanetRows);
     if (finished)
         EndRun(*this);
 }

@@ -11,16 +11,14 @@ namespace {
 constexpr int FirstLetter = Qt::Key_G;
 constexpr int SecondLetter = Qt::Key_M;
 
-constexpr int32_t ResultsTab = 3;
-
-}
+} // namespace
 
 void Taa::HandleHotkey(int key)
 {
-    if (key == SecondLetter && HotkeyArmed)
+    if (key == SecondLetter && State.HotkeyArmed)
         OpenHiddenWindow(*this);
     // Any other key in between, a modifier's fresh press included, breaks the sequence.
-    HotkeyArmed = key == FirstLetter;
+    State.HotkeyArmed = key == FirstLetter;
 }
 
 MaintenanceActions Taa::HiddenWindowActions()
@@ -30,9 +28,9 @@ MaintenanceActions Taa::HiddenWindowActions()
             At(MainTabStrip->Tabs, ResultsTab).Enabled = true;
             MainTabStrip->PaintTabs();
         },
-        [this] { SetIdentityOrder(High(At(CategoryTexts, 1)), CategoryOrder); },
+        [this] { SetIdentityOrder(High(At(State.CategoryTexts, 1)), State.CategoryOrder); },
         [this] {
-            for (int32_t k = 1; k <= 6; ++k)
+            for (int32_t k = 1; k <= CategoryCount; ++k)
                 SetFillColour(At(CategoryPanels, k), Colours::Lime);
         },
         [this] { MainTabStrip->SelectTab(ResultsTab); },
