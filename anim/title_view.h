@@ -15,6 +15,8 @@ class QRandomGenerator;
 // as a picture, with the same pixels.
 class TitleView : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TitleView(QWidget *parent);
 

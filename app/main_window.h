@@ -4,14 +4,14 @@
 #include "anim/star_field.h"
 #include "anim/title_view.h"
 #include "hidden/hidden_window.h"
-#include "platform/glyph_button.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
-#include "platform/rectangle_shape.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 #include "util/ordered_sort.h"
 #include "util/splitter.h"
+#include "widgets/glyph_button.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/rectangle_shape.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +39,8 @@ enum class WeekStep { Back, Forward };
 // only forward to them, each through the error guard.
 class Taa : public QWidget
 {
+    Q_OBJECT
+
 public:
     // nullptr after the message box when the tables are broken; the window is then
     // never shown and the program ends.

@@ -7,6 +7,8 @@
 // or where it does not reach, the parent shows through.
 class ImageView : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ImageView(QWidget *parent, const QImage &picture = {});
 
