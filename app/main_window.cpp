@@ -1,26 +1,26 @@
 #include "app/main_window.h"
 
 #include "app/accessible_names.h"
+#include "app/arrow_inert_button.h"
 #include "app/page_builder.h"
 #include "app/results_sharing.h"
 #include "app/window_placement.h"
 #include "app/window_shortcuts.h"
+#include "assets/program_pictures.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
 #include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
-#include "platform/glyph_button.h"
-#include "platform/image_view.h"
-#include "platform/notice_label.h"
-#include "platform/panel.h"
-#include "platform/plain_arrow_button.h"
-#include "platform/plain_label.h"
 #include "platform/program_fonts.h"
-#include "platform/program_pictures.h"
-#include "platform/rectangle_shape.h"
 #include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
+#include "widgets/glyph_button.h"
+#include "widgets/image_view.h"
+#include "widgets/notice_label.h"
+#include "widgets/panel.h"
+#include "widgets/plain_label.h"
+#include "widgets/rectangle_shape.h"
 
 #include "project_identity.h"
 
@@ -117,7 +117,7 @@ void Taa::CreateFormControls()
     PaReg = new Panel(this, Colours::SeaGreen);
     PaReg->setGeometry(0, 0, width(), 50);
 
-    BuBerechnen = new PlainArrowButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
+    BuBerechnen = new ArrowInertButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
     BuBerechnen->setEnabled(false);
     BuBerechnen->setFont(ProgramFont(13, true));
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);

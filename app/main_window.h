@@ -5,12 +5,12 @@
 #include "app/program_state.h"
 #include "engine/category_count.h"
 #include "hidden/hidden_window.h"
-#include "platform/glyph_button.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
-#include "platform/rectangle_shape.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
+#include "widgets/glyph_button.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/rectangle_shape.h"
 
 #include <QLabel>
 #include <QPushButton>

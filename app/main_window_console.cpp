@@ -2,11 +2,11 @@
 
 #include "anim/planet_console.h"
 #include "app/window_placement.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
 #include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,12 +1,11 @@
 #include "app/main_window.h"
 
 #include "app/results_sharing.h"
-
-#include "platform/glyph_button.h"
-#include "platform/panel.h"
 #include "platform/text_measure.h"
 #include "util/checked.h"
 #include "util/string_helpers.h"
+#include "widgets/glyph_button.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,23 +1,23 @@
 #include "app/page_builder.h"
 
+#include "app/answer_button.h"
 #include "app/main_window.h"
 #include "content/category_pools.h"
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
-#include "platform/answer_radio_button.h"
 #include "platform/error_guard.h"
-#include "platform/glyph_button.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
-#include "platform/plain_label.h"
 #include "platform/program_fonts.h"
-#include "platform/question_panel.h"
-#include "platform/rectangle_shape.h"
+#include "app/question_panel.h"
 #include "platform/text_measure.h"
 #include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
+#include "widgets/glyph_button.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/plain_label.h"
+#include "widgets/rectangle_shape.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -135,7 +135,7 @@ void AddAnswer(Taa &aa, Panel *panel, const QuestionnaireItem &answer, int32_t &
 {
     const int32_t lines = High(answer.Lines);
     const int32_t height = CheckedMul(lines, LineHeight);
-    auto *button = new AnswerRadioButton(DisplayText(answer.Text), panel);
+    auto *button = new AnswerButton(DisplayText(answer.Text), panel);
     button->setGeometry(0, nextTop, WidestLine(aa.font(), answer.Lines) + 20, height);
     QObject::connect(button, &QRadioButton::toggled, &aa, [&aa](bool chosen) {
         if (chosen)

@@ -4,7 +4,7 @@
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 #include "share/horoscope_pages.h"
 #include "share/horoscope_text.h"
 #include "share/save_file.h"

@@ -3,11 +3,11 @@
 #include "content/credit_text.h"
 #include "platform/error_guard.h"
 #include "platform/frame_placement.h"
-#include "platform/plain_label.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "platform/widget_colours.h"
-#include "platform/word_wrap_button.h"
+#include "widgets/plain_label.h"
+#include "widgets/word_wrap_button.h"
 
 #include <QKeyEvent>
 #include <QLabel>

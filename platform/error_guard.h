@@ -33,6 +33,8 @@ void Guarded(F &&body) noexcept
 // Last net for anything a handler forgot to guard.
 class GuardedApplication : public QApplication
 {
+    Q_OBJECT
+
 public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override;

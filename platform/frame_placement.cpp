@@ -54,6 +54,8 @@ void MoveOuterTo(QWidget *window, const QRect &outer, const QMargins &margins)
 // resize from the window manager, the show itself and the first update request.
 class FramePlacementWatcher : public QObject
 {
+    Q_OBJECT
+
 public:
     FramePlacementWatcher(QWidget *window, OuterPlacement place, QMargins used)
         : QObject(window), m_window(window), m_place(std::move(place)), m_used(used)
@@ -124,7 +126,7 @@ void PlaceByFrame(QWidget *window, OuterPlacement place)
     MoveOuterTo(window, place(window->geometry().marginsAdded(margins)), margins);
     // One watcher at a time: the newest placement is the one to repeat.
     for (QObject *child : window->children()) {
-        if (auto *old = dynamic_cast<FramePlacementWatcher *>(child)) {
+        if (auto *old = qobject_cast<FramePlacementWatcher *>(child)) {
             window->removeEventFilter(old);
             old->deleteLater();
         }
@@ -132,3 +134,5 @@ void PlaceByFrame(QWidget *window, OuterPlacement place)
     if (!FrameIsKnown(window))
         new FramePlacementWatcher(window, std::move(place), margins);
 }
+
+#include "frame_placement.moc"

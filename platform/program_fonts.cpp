@@ -1,5 +1,7 @@
 #include "platform/program_fonts.h"
 
+#include "util/font_tables.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -7,7 +9,7 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstring>
+#include <optional>
 
 namespace {
 QString &systemFontFolder()
@@ -26,67 +28,6 @@ QString TahomaMetricFontFolder()
 #endif
 }
 
-quint32 TableChecksum(const uchar *table, quint32 length)
-{
-    quint32 sum = 0;
-    for (quint32 i = 0; i < length; i += 4) {
-        quint32 word = 0;
-        for (quint32 k = 0; k < 4; ++k)
-            word = (word << 8) | (i + k < length ? table[i + k] : 0);
-        sum += word;
-    }
-    return sum;
-}
-
-struct TableEntry
-{
-    uchar *record = nullptr; // the entry in the table directory
-    quint32 offset = 0;
-    quint32 length = 0;
-};
-
-TableEntry FindTable(QByteArray &font, const char *tag)
-{
-    auto *data = reinterpret_cast<uchar *>(font.data());
-    const quint32 size = quint32(font.size());
-    if (size < 12)
-        return {};
-    const quint16 count = qFromBigEndian<quint16>(data + 4);
-    for (quint32 i = 0; i < count && 12 + 16 * (i + 1) <= size; ++i) {
-        uchar *record = data + 12 + 16 * i;
-        if (memcmp(record, tag, 4) != 0)
-            continue;
-        const quint32 offset = qFromBigEndian<quint32>(record + 8);
-        const quint32 length = qFromBigEndian<quint32>(record + 12);
-        if (offset > size || length > size - offset)
-            return {};
-        return {record, offset, length};
-    }
-    return {};
-}
-
-// The Tahoma-metric bold face has bold advances but regular-weight outlines. Declared a
-// semibold face, it still serves bold requests, and Qt then thickens its outlines itself
-// while the advances stay. Checksums are recomputed so the copy is a valid font file.
-QByteArray SemiboldCopyOfThinBold(QByteArray font)
-{
-    const TableEntry head = FindTable(font, "head");
-    const TableEntry os2 = FindTable(font, "OS/2");
-    if (!head.record || head.length < 54 || !os2.record || os2.length < 64)
-        return {};
-    auto *data = reinterpret_cast<uchar *>(font.data());
-    uchar *h = data + head.offset;
-    uchar *o = data + os2.offset;
-    qToBigEndian<quint16>(qFromBigEndian<quint16>(h + 44) & ~quint16(0x0001), h + 44); // macStyle bold
-    qToBigEndian<quint16>(qFromBigEndian<quint16>(o + 62) & ~quint16(0x0020), o + 62); // fsSelection BOLD
-    qToBigEndian<quint16>(600, o + 4); // usWeightClass
-    qToBigEndian<quint32>(0, h + 8); // checkSumAdjustment, recomputed below
-    for (const TableEntry *t : {&head, &os2})
-        qToBigEndian<quint32>(TableChecksum(data + t->offset, t->length), t->record + 4);
-    qToBigEndian<quint32>(0xB1B0AFBA - TableChecksum(data, quint32(font.size())), h + 8);
-    return font;
-}
-
 void AddTahomaMetricFonts()
 {
     const QString folder = TahomaMetricFontFolder();
@@ -95,8 +36,11 @@ void AddTahomaMetricFonts()
     QFile boldFile(boldPath);
     if (!boldFile.open(QIODevice::ReadOnly))
         return;
-    const QByteArray patched = SemiboldCopyOfThinBold(boldFile.readAll());
-    if (patched.isEmpty() || QFontDatabase::addApplicationFontFromData(patched) < 0)
+    // This bold face has bold advances but regular-weight outlines. Declared a semibold
+    // face, it still serves bold requests, and Qt then thickens its outlines itself while
+    // the advances stay.
+    const std::optional<QByteArray> semibold = SemiboldCopy(boldFile.readAll());
+    if (!semibold || QFontDatabase::addApplicationFontFromData(*semibold) < 0)
         QFontDatabase::addApplicationFont(boldPath);
 }
 

@@ -13,6 +13,8 @@ class QScreen;
 // delivered from the event loop.
 class WindowMetricsNotice : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int WindowMetricsCode = 42;
     static inline const QString WindowMetricsSection = QStringLiteral("WindowMetrics");

@@ -1,7 +1,7 @@
 #include "share/horoscope_pages.h"
 
 #include "platform/program_fonts.h"
-#include "platform/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "share/horoscope_text.h"
 #include "share/save_file.h"
 

@@ -7,10 +7,10 @@
 #include "tabstrip/tab_painter.h"
 #include "util/checked.h"
 #include "util/gm_error.h"
+#include "widgets/panel.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include "platform/panel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -31,11 +31,13 @@ void fire(const Callback &callback, Args... args)
         callback(args...);
 }
 
-// A top-level window or a plain container; labels, buttons and the like are not.
+// A top-level window or a plain container; labels, buttons, picture views and the like are
+// not. A plain QWidget or QFrame is a container only as itself: every subclass that draws
+// something has its own meta-object.
 bool isFormOrPanel(const QWidget *host)
 {
     const QMetaObject *kind = host->metaObject();
-    return host->isWindow() || dynamic_cast<const Panel *>(host) != nullptr || kind == &QWidget::staticMetaObject
+    return host->isWindow() || qobject_cast<const Panel *>(host) != nullptr || kind == &QWidget::staticMetaObject
         || kind == &QFrame::staticMetaObject;
 }
 

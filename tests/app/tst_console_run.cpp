@@ -2,12 +2,12 @@
 #include "app/main_window.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
 #include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
 #include "tests/test_helpers.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,11 +4,11 @@
 #include "content/content_tables.h"
 #include "engine/text_order.h"
 #include "platform/error_guard.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
 #include "platform/work_area.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/test_helpers.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

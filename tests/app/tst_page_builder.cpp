@@ -2,13 +2,13 @@
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
-#include "platform/glyph_button.h"
-#include "platform/image_view.h"
-#include "platform/panel.h"
 #include "platform/program_fonts.h"
-#include "platform/rectangle_shape.h"
 #include "platform/text_measure.h"
 #include "tabstrip/tab_strip.h"
+#include "widgets/glyph_button.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/rectangle_shape.h"
 
 #include <QFontInfo>
 #include <QLabel>

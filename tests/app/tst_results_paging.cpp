@@ -2,11 +2,11 @@
 #include "content/content_tables.h"
 #include "engine/text_order.h"
 #include "platform/error_guard.h"
-#include "platform/glyph_button.h"
-#include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
 #include "tests/test_helpers.h"
+#include "widgets/glyph_button.h"
+#include "widgets/panel.h"
 
 #include <QLabel>
 #include <QPushButton>

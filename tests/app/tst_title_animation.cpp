@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
-#include "platform/image_view.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/test_helpers.h"
+#include "widgets/image_view.h"
 
 #include <QImage>
 #include <QRandomGenerator>

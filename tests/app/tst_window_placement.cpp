@@ -97,6 +97,8 @@ namespace {
 // Remembers where it was when it was first painted.
 class PaintedWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     QRect firstPaint;
 

@@ -1,4 +1,4 @@
-#include "platform/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "tests/pixel_doubling.h"
 
 #include <QImage>

@@ -83,6 +83,8 @@ void TestErrorGuard::secondErrorWhileBoxPendingDoesNotStack()
 
 class ThrowingObject : public QObject
 {
+    Q_OBJECT
+
 public:
     bool event(QEvent *e) override
     {

@@ -1,9 +1,10 @@
 #include "platform/colours.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
-#include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
 #include "util/gm_error.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -188,6 +189,7 @@ void TestTabStrip::takesTheHostsLook_data()
     QTest::newRow("program panel") << "program panel" << true;
     QTest::newRow("window") << "window" << true;
     QTest::newRow("label") << "label" << false;
+    QTest::newRow("a picture view as host") << "picture view" << false;
 }
 
 void TestTabStrip::takesTheHostsLook()
@@ -199,6 +201,7 @@ void TestTabStrip::takesTheHostsLook()
         : kind == QLatin1String("frame")          ? new QFrame(top.get())
         : kind == QLatin1String("program panel")  ? new Panel(top.get())
         : kind == QLatin1String("label")          ? new QLabel(top.get())
+        : kind == QLatin1String("picture view")   ? new ImageView(top.get())
                                                   : top.get();
     host->resize(300, 40);
     QPalette palette = host->palette();

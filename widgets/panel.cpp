@@ -1,4 +1,4 @@
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 #include "platform/widget_colours.h"
 

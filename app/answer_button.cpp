@@ -1,4 +1,4 @@
-#include "platform/answer_radio_button.h"
+#include "app/answer_button.h"
 
 #include "platform/error_guard.h"
 
@@ -32,7 +32,7 @@ QList<QRadioButton *> AnswersBeside(QRadioButton *answer)
 }
 }
 
-void AnswerRadioButton::keyPressEvent(QKeyEvent *event)
+void AnswerButton::keyPressEvent(QKeyEvent *event)
 {
     Guarded([&] {
         const int key = event->key();
@@ -51,7 +51,7 @@ void AnswerRadioButton::keyPressEvent(QKeyEvent *event)
     });
 }
 
-void AnswerRadioButton::chooseBy(int key)
+void AnswerButton::chooseBy(int key)
 {
     if (!parent())
         return;
@@ -84,7 +84,7 @@ void AnswerRadioButton::chooseBy(int key)
     chosen->click();
 }
 
-void AnswerRadioButton::paintEvent(QPaintEvent *event)
+void AnswerButton::paintEvent(QPaintEvent *event)
 {
     QRadioButton::paintEvent(event);
     Guarded([&] {

@@ -1,8 +1,8 @@
-#include "platform/notice_label.h"
+#include "widgets/notice_label.h"
 
 #include "platform/accessible_events.h"
 #include "platform/error_guard.h"
-#include "platform/plain_label.h"
+#include "widgets/plain_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "platform/glyph_button.h"
+#include "widgets/glyph_button.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "platform/answer_radio_button.h"
+#include "app/answer_button.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -6,7 +6,7 @@
 #include <memory>
 
 // Two questions of four answers each, on panels with a question line above the answers.
-class TestAnswerRadioButton : public QObject
+class TestAnswerButton : public QObject
 {
     Q_OBJECT
 
@@ -25,11 +25,11 @@ private:
     QString checkedAnswers() const;
 
     std::unique_ptr<QWidget> m_window;
-    QList<AnswerRadioButton *> m_answers; // question 1: 0-3, question 2: 4-7
+    QList<AnswerButton *> m_answers; // question 1: 0-3, question 2: 4-7
     QStringList m_clicks;
 };
 
-void TestAnswerRadioButton::init()
+void TestAnswerButton::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     m_window = std::make_unique<QWidget>();
@@ -41,7 +41,7 @@ void TestAnswerRadioButton::init()
         panel->setGeometry(0, q * 130, 400, 120);
         new QLabel(QStringLiteral("Frage %1").arg(q + 1), panel);
         for (int a = 0; a < 4; ++a) {
-            auto *answer = new AnswerRadioButton(QStringLiteral("Antwort %1").arg(a + 1), panel);
+            auto *answer = new AnswerButton(QStringLiteral("Antwort %1").arg(a + 1), panel);
             answer->setObjectName(QStringLiteral("%1.%2").arg(q + 1).arg(a + 1));
             answer->setGeometry(0, 20 + a * 25, 200, 25);
             connect(answer, &QAbstractButton::clicked, this, [this, answer] { m_clicks << answer->objectName(); });
@@ -52,22 +52,22 @@ void TestAnswerRadioButton::init()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void TestAnswerRadioButton::cleanup()
+void TestAnswerButton::cleanup()
 {
     m_window.reset();
 }
 
-QString TestAnswerRadioButton::checkedAnswers() const
+QString TestAnswerButton::checkedAnswers() const
 {
     QStringList checked;
-    for (const AnswerRadioButton *answer : m_answers) {
+    for (const AnswerButton *answer : m_answers) {
         if (answer->isChecked())
             checked << answer->objectName();
     }
     return checked.join(QLatin1Char(' '));
 }
 
-void TestAnswerRadioButton::choosingKeys_data()
+void TestAnswerButton::choosingKeys_data()
 {
     QTest::addColumn<QString>("chosenBefore"); // answers checked before, by object name
     QTest::addColumn<QString>("focused");
@@ -104,7 +104,7 @@ void TestAnswerRadioButton::choosingKeys_data()
                                                     << "1.2" << "1.2" << QStringList{};
 }
 
-void TestAnswerRadioButton::choosingKeys()
+void TestAnswerButton::choosingKeys()
 {
     QFETCH(QString, chosenBefore);
     QFETCH(QString, focused);
@@ -114,8 +114,8 @@ void TestAnswerRadioButton::choosingKeys()
     QFETCH(QString, focusAfter);
     QFETCH(QStringList, clicks);
     for (const QString &name : chosenBefore.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        m_window->findChild<AnswerRadioButton *>(name)->setChecked(true);
-    auto *start = m_window->findChild<AnswerRadioButton *>(focused);
+        m_window->findChild<AnswerButton *>(name)->setChecked(true);
+    auto *start = m_window->findChild<AnswerButton *>(focused);
     start->setFocus(Qt::TabFocusReason);
     QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
     QCOMPARE(checkedAnswers(), chosenAfter);
@@ -123,12 +123,12 @@ void TestAnswerRadioButton::choosingKeys()
     QCOMPARE(m_clicks, clicks);
 }
 
-void TestAnswerRadioButton::choiceIsAnnounced()
+void TestAnswerButton::choiceIsAnnounced()
 {
     // A screen reader hears of the focus first, then of the check, both from Qt: so the
     // answer must hold the focus by the time it becomes checked.
     QStringList focusedWhenChecked;
-    for (AnswerRadioButton *answer : m_answers) {
+    for (AnswerButton *answer : m_answers) {
         connect(answer, &QAbstractButton::toggled, this, [&focusedWhenChecked, answer](bool checked) {
             if (checked)
                 focusedWhenChecked << answer->objectName() + (answer->hasFocus() ? QStringLiteral(" focused") : QString());
@@ -142,7 +142,7 @@ void TestAnswerRadioButton::choiceIsAnnounced()
     QCOMPARE(focusedWhenChecked, (QStringList{"1.3 focused", "1.4 focused"}));
 }
 
-void TestAnswerRadioButton::arrowsStillMoveTheFocusWithoutChoosing_data()
+void TestAnswerButton::arrowsStillMoveTheFocusWithoutChoosing_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Left") << int(Qt::Key_Left);
@@ -151,7 +151,7 @@ void TestAnswerRadioButton::arrowsStillMoveTheFocusWithoutChoosing_data()
     QTest::newRow("Down") << int(Qt::Key_Down);
 }
 
-void TestAnswerRadioButton::arrowsStillMoveTheFocusWithoutChoosing()
+void TestAnswerButton::arrowsStillMoveTheFocusWithoutChoosing()
 {
     QFETCH(int, key);
     // Chosen as a user does, so that each question keeps only its chosen answer in the tab order.
@@ -165,7 +165,7 @@ void TestAnswerRadioButton::arrowsStillMoveTheFocusWithoutChoosing()
     QCOMPARE(m_clicks, QStringList());
 }
 
-void TestAnswerRadioButton::focusFrameOnlyWhileFocused()
+void TestAnswerButton::focusFrameOnlyWhileFocused()
 {
     // A plain radio button beside it shows what the style alone draws.
     auto *plain = new QRadioButton(QStringLiteral("Antwort 2"), m_answers[1]->parentWidget());
@@ -199,5 +199,5 @@ void TestAnswerRadioButton::focusFrameOnlyWhileFocused()
     QCOMPARE(m_answers[1]->grab().toImage(), unfocused);
 }
 
-QTEST_MAIN(TestAnswerRadioButton)
-#include "tst_answer_radio_button.moc"
+QTEST_MAIN(TestAnswerButton)
+#include "tst_answer_button.moc"

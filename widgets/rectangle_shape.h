@@ -9,6 +9,8 @@
 // An unfilled rectangle along the control's border; the pen lies wholly inside.
 class RectangleShape : public QWidget
 {
+    Q_OBJECT
+
 public:
     RectangleShape(QWidget *parent, TColor penColour, int32_t penWidth);
 

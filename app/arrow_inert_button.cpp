@@ -1,10 +1,10 @@
-#include "platform/plain_arrow_button.h"
+#include "app/arrow_inert_button.h"
 
 #include "platform/error_guard.h"
 
 #include <QKeyEvent>
 
-void PlainArrowButton::keyPressEvent(QKeyEvent *event)
+void ArrowInertButton::keyPressEvent(QKeyEvent *event)
 {
     Guarded([&] {
         switch (event->key()) {

@@ -1,4 +1,4 @@
-#include "platform/plain_label.h"
+#include "widgets/plain_label.h"
 
 #include "platform/text_measure.h"
 

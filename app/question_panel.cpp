@@ -1,4 +1,4 @@
-#include "platform/question_panel.h"
+#include "app/question_panel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -7,6 +7,8 @@
 // Qt greys the picture while the button is disabled.
 class GlyphButton : public QToolButton
 {
+    Q_OBJECT
+
 public:
     GlyphButton(QWidget *parent, const QImage &glyph);
 };

@@ -7,6 +7,8 @@
 // A plain container filled with one colour, drawn without bevel.
 class Panel : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Panel(QWidget *parent, TColor colour = Colours::BtnFace);
 

@@ -1,4 +1,4 @@
-#include "platform/word_wrap_button.h"
+#include "widgets/word_wrap_button.h"
 
 #include "platform/error_guard.h"
 

@@ -1,4 +1,4 @@
-#include "platform/rectangle_shape.h"
+#include "widgets/rectangle_shape.h"
 
 #include "platform/error_guard.h"
 

@@ -12,8 +12,10 @@
 //   does what a mouse click on that answer does.
 // - Space chooses the focused answer, as on any radio button.
 // - While it holds the focus it shows a dotted frame in its text colour round its text.
-class AnswerRadioButton : public QRadioButton
+class AnswerButton : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     using QRadioButton::QRadioButton;
 

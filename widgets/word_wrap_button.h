@@ -9,6 +9,8 @@ class QWidget;
 // button, centred both ways; QPushButton itself draws its caption on one line.
 class WordWrapButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     WordWrapButton(const QString &caption, QWidget *parent);
 

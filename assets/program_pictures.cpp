@@ -1,4 +1,4 @@
-#include "platform/program_pictures.h"
+#include "assets/program_pictures.h"
 
 QImage ProgramPicture(const QString &name, qreal devicePixelRatio)
 {
