@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int32_t ResultsTab = 3;
-
 QAction *NewAction(ResultsSharing *owner, QMenu *menu, Taa &aa, const QString &text, const QKeySequence &key,
                    void (ResultsSharing::*handler)())
 {

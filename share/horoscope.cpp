@@ -45,7 +45,7 @@ Horoscope MakeHoroscope(const std::vector<PieceArray> &texts, const std::vector<
     for (int32_t w = 1; w <= weeks; ++w) {
         HoroscopeWeek week;
         week.Number = w;
-        for (int32_t k = 1; k <= 6; ++k) {
+        for (int32_t k = 1; k <= CategoryCount; ++k) {
             HoroscopeEntry &entry = At(week.Entries, k - 1);
             entry.Caption = CaptionLines(At(CategoryCaptions(), k - 1));
             entry.Text = ShownText(At(At(texts, k), At(At(order, k), w)));

@@ -25,7 +25,7 @@ struct HoroscopeEntry
 struct HoroscopeWeek
 {
     int32_t Number = 0;                    // 1 to the number of weeks
-    std::array<HoroscopeEntry, 6> Entries; // in category order
+    std::array<HoroscopeEntry, CategoryCount> Entries; // in category order
 };
 
 struct Horoscope

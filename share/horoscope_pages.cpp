@@ -37,9 +37,9 @@ QFont PaperFont(int pixelSize, bool bold = false)
     return font;
 }
 
-const std::array<const char *, 6> &PictureNames()
+const std::array<const char *, CategoryCount> &PictureNames()
 {
-    static const std::array<const char *, 6> names = {"ImGesundheit", "ImGeld", "ImBeruf",
+    static const std::array<const char *, CategoryCount> names = {"ImGesundheit", "ImGeld", "ImBeruf",
                                                       "ImLiebe",      "ImFick", "ImMinuten"};
     return names;
 }
