@@ -63,7 +63,7 @@ private slots:
 
 void TestSoak::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
 }
 
 void TestSoak::randomEventsKeepTheWindowSound()

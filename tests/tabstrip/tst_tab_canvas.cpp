@@ -1,5 +1,6 @@
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_canvas.h"
+#include "tests/test_helpers.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -13,7 +14,7 @@ class TestTabCanvas : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".?")); }
+    void init() { FailOnAnyWarning(); }
     void polylineLeavesOutLastPoint_data();
     void polylineLeavesOutLastPoint();
     void polygonIsFilledThenOutlined_data();

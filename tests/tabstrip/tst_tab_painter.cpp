@@ -1,5 +1,6 @@
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_painter.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,7 +15,7 @@ class TestTabPainter : public QObject
 
 private slots:
     void initTestCase();
-    void init() { QTest::failOnWarning(QRegularExpression(".?")); }
+    void init() { FailOnAnyWarning(); }
     void tabShape_data();
     void tabShape();
     void marks_data();

@@ -4,6 +4,7 @@
 #include "platform/panel.h"
 #include "tabstrip/tab_strip.h"
 #include "util/gm_error.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -84,7 +85,7 @@ QWidget *panel(QWidget *window, int width, int height)
 
 void TestTabStrip::init()
 {
-    QTest::failOnWarning(QRegularExpression(".?"));
+    FailOnAnyWarning();
     m_window = window(400, 50);
     m_host = panel(m_window.get(), 400, 50);
     m_strip = new TQVReg(m_host, 4, QStringLiteral("MainTabStrip"));

@@ -59,7 +59,7 @@ private:
 
 void TestTabStripAccessible::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_window = std::make_unique<QWidget>();
     m_window->setGeometry(100, 200, 790, 150);
     auto *host = new QWidget(m_window.get());
