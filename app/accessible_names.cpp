@@ -9,6 +9,7 @@
 void NameControlsForScreenReaders(Taa &aa)
 {
     aa.MainTabStrip->setAccessibleName(QStringLiteral("Seiten"));
+    aa.MainTabStrip->MarkDescriptions = {QStringLiteral("erledigt"), QStringLiteral("gesperrt")};
     for (GlyphButton *back : {aa.BuMinusL, aa.BuMinusR})
         back->setAccessibleName(QStringLiteral("Vorherige Woche"));
     for (GlyphButton *ahead : {aa.BuPlusL, aa.BuPlusR})

@@ -25,16 +25,16 @@ public:
     {
     }
 
-    void paint()
+    void Paint()
     {
         m_canvas.SetBrush(m_look.Colour);
         m_canvas.FillRect(QRect(0, 0, m_W, m_H));
         for (int32_t i = 1; i <= m_tabCount; ++i)
-            paintTab(i);
+            PaintTab(i);
     }
 
 private:
-    void paintTab(int32_t i)
+    void PaintTab(int32_t i)
     {
         const TQVTab &tab = At(m_tabs, i);
         const bool selected = i == m_selected;
@@ -44,24 +44,24 @@ private:
         const TColor fill = selected ? ResolveColour(base) : Lighten(base);
         m_canvas.SetBrush(fill);
         m_canvas.SetPen(fill);
-        drawBody(b);
-        drawHighlight(b, selected);
-        drawRightEdge(b);
+        DrawBody(b);
+        DrawHighlight(b, selected);
+        DrawRightEdge(b);
         if (!selected)
-            drawBaseline(b, i == m_tabCount && !m_look.BaselineToEnd);
+            DrawBaseline(b, i == m_tabCount && !m_look.BaselineToEnd);
 
         const TColor text = m_look.UseTabColours ? tab.FontColour : m_look.FontColour;
-        const int32_t T = drawDecoration(tab, b, text);
-        drawCaption(tab, At(m_textWidths, i), T, tab.Enabled ? text : GreyOut(fill, text));
+        const int32_t T = DrawDecoration(tab, b, text);
+        DrawCaption(tab, At(m_textWidths, i), T, tab.Enabled ? text : GreyOut(fill, text));
     }
 
-    void drawBody(const TabBox &b)
+    void DrawBody(const TabBox &b)
     {
         m_canvas.Polygon({{b.L + 1, b.B}, {b.L + 1, b.m + 4}, {b.L + 4, b.m + 1},
                           {b.R - 4, b.m + 1}, {b.R - 2, b.m + 3}, {b.R - 2, b.B}});
     }
 
-    void drawHighlight(const TabBox &b, bool selected)
+    void DrawHighlight(const TabBox &b, bool selected)
     {
         m_canvas.SetPen(Colours::White);
         m_canvas.Polyline({{b.L, b.B}, {b.L, b.m + 3}, {b.L + 3, b.m}, {b.R - 3, b.m}});
@@ -71,7 +71,7 @@ private:
     }
 
     // Both lines end one row below the picture, so their last painted point is row B.
-    void drawRightEdge(const TabBox &b)
+    void DrawRightEdge(const TabBox &b)
     {
         m_canvas.SetPen(Colours::Black);
         m_canvas.Polyline({{b.R - 3, b.m}, {b.R, b.m + 3}, {b.R, b.B + 1}});
@@ -80,7 +80,7 @@ private:
     }
 
     // The short form stops before the right-edge lines, so they stay visible to the bottom.
-    void drawBaseline(const TabBox &b, bool shortForm)
+    void DrawBaseline(const TabBox &b, bool shortForm)
     {
         const int32_t end = shortForm ? b.R - 1 : b.R + 1;
         m_canvas.SetPen(Colours::White);
@@ -89,7 +89,7 @@ private:
     }
 
     // Draws the tab's picture or mark and returns the caption's top row.
-    int32_t drawDecoration(const TQVTab &tab, const TabBox &b, TColor markColour)
+    int32_t DrawDecoration(const TQVTab &tab, const TabBox &b, TColor markColour)
     {
         if (tab.Image) {
             const int32_t y = ImageRow(m_H, b.m, m_TH);
@@ -101,13 +101,13 @@ private:
         if (m_look.ShowMarks) {
             const int32_t y = MarkRow(b.m);
             m_canvas.SetPen(markColour);
-            drawMark(tab.Mark, b.L + (tab.Width - 6) / 2, y);
+            DrawMark(tab.Mark, b.L + (tab.Width - 6) / 2, y);
             return CaptionTopBelowMark(y, m_H, b.m, m_TH);
         }
         return CaptionTopPlain(m_H, b.m, m_TH);
     }
 
-    void drawMark(TabMark mark, int32_t x, int32_t y)
+    void DrawMark(TabMark mark, int32_t x, int32_t y)
     {
         if (mark == TabMark::Tick) {
             m_canvas.Polyline({{x, y}, {x + 2, y + 2}, {x + 8, y - 4}});
@@ -120,7 +120,7 @@ private:
         }
     }
 
-    void drawCaption(const TQVTab &tab, int32_t textWidth, int32_t T, TColor colour)
+    void DrawCaption(const TQVTab &tab, int32_t textWidth, int32_t T, TColor colour)
     {
         QFont font = m_look.Font;
         font.setBold(tab.Bold);
@@ -145,5 +145,5 @@ private:
 void PaintTabStrip(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount,
                    int32_t selected, const std::vector<int32_t> &textWidths, int32_t textHeight)
 {
-    TabPainter(picture, look, tabs, tabCount, selected, textWidths, textHeight).paint();
+    TabPainter(picture, look, tabs, tabCount, selected, textWidths, textHeight).Paint();
 }

@@ -25,7 +25,7 @@
 
 namespace {
 template<typename Callback, typename... Args>
-void fire(const Callback &callback, Args... args)
+void Fire(const Callback &callback, Args... args)
 {
     if (callback)
         callback(args...);
@@ -34,7 +34,7 @@ void fire(const Callback &callback, Args... args)
 // A top-level window or a plain container; labels, buttons, picture views and the like are
 // not. A plain QWidget or QFrame is a container only as itself: every subclass that draws
 // something has its own meta-object.
-bool isFormOrPanel(const QWidget *host)
+bool IsFormOrPanel(const QWidget *host)
 {
     const QMetaObject *kind = host->metaObject();
     return host->isWindow() || qobject_cast<const Panel *>(host) != nullptr || kind == &QWidget::staticMetaObject
@@ -42,7 +42,7 @@ bool isFormOrPanel(const QWidget *host)
 }
 
 // Element 0 is a zeroed record, so nothing can select it.
-TQVTab noTab()
+TQVTab NoTab()
 {
     TQVTab tab;
     tab.Bold = false;
@@ -61,7 +61,7 @@ TQVReg::TQVReg(QWidget *host, int32_t tabCount, const QString &name)
         throw GmError(QStringLiteral("TabCount must be at least 1"));
     // The model comes first: a resize may paint as soon as the geometry is set.
     Tabs.assign(std::size_t(tabCount) + 1, TQVTab{});
-    Tabs[0] = noTab();
+    Tabs[0] = NoTab();
     for (int32_t i = 1; i <= tabCount; ++i)
         Tabs[std::size_t(i)].Caption = QString::number(i);
 
@@ -87,7 +87,7 @@ TQVReg::TQVReg(QWidget *host, int32_t tabCount, const QString &name)
 
 void TQVReg::TakeHostLook(const QWidget *host)
 {
-    if (!isFormOrPanel(host)) {
+    if (!IsFormOrPanel(host)) {
         StripColour = Colours::Yellow;
         StripFontColour = Colours::Red;
         return;
@@ -114,13 +114,13 @@ void TQVReg::SelectTab(int32_t index)
         PaintTabs();
         return;
     }
-    fire(OnBeforeSelect);
+    Fire(OnBeforeSelect);
     const int32_t previous = Selected;
     Selected = index;
     PaintTabs();
     // The notification may take the strip away with its window.
     const QPointer<TQVReg> alive(this);
-    fire(OnSelect);
+    Fire(OnSelect);
     if (alive)
         AnnounceTabSelection(this, previous, index);
 }
@@ -156,7 +156,7 @@ void TQVReg::PaintTabs()
     }
     update();
     AnnounceTabChanges(this, m_announced);
-    fire(OnPainted, this);
+    Fire(OnPainted, this);
 }
 
 void TQVReg::WindowMetricsChanged(int code, const QString &section)
@@ -192,7 +192,7 @@ void TQVReg::DragDrop()
         m_dropMarker->hide();
     if (DropAt == 0 || DropAt == DragFrom)
         return;
-    fire(OnBeforeMove);
+    Fire(OnBeforeMove);
     if (DropAt > DragFrom) {
         for (int32_t i = DragFrom; i < DropAt; ++i)
             SwapNeighbours(i, i + 1);
@@ -204,14 +204,14 @@ void TQVReg::DragDrop()
     Selected = DropAt;
     PaintTabs();
     AnnounceTabSelection(this, previous, Selected);
-    fire(OnAfterMove);
+    Fire(OnAfterMove);
 }
 
 void TQVReg::SwapNeighbours(int32_t a, int32_t b)
 {
-    fire(OnBeforeSwap, a, b);
+    Fire(OnBeforeSwap, a, b);
     std::swap(At(Tabs, a), At(Tabs, b));
-    fire(OnAfterSwap, a, b);
+    Fire(OnAfterSwap, a, b);
 }
 
 void TQVReg::paintEvent(QPaintEvent *)

@@ -42,6 +42,7 @@ public:
     bool UseTabColours = false;
     bool AllowDrag = false;
     bool BaselineToEnd = false;
+    TabMarkDescriptions MarkDescriptions; // none until the owner hands them in
 
     // The strip's own colour, font colour and font; taken from the host at construction.
     TColor StripColour = Colours::Yellow;

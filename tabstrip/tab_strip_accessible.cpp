@@ -54,7 +54,7 @@ public:
         case QAccessible::Name:
             return tab.Caption;
         case QAccessible::Description:
-            return m_strip->ShowMarks ? TabMarkDescription(tab.Mark) : QString();
+            return m_strip->ShowMarks ? TabMarkDescription(m_strip->MarkDescriptions, tab.Mark) : QString();
         default:
             return {};
         }
@@ -189,12 +189,12 @@ QAccessibleInterface *TabStripAccessible::childAt(int x, int y) const
     return child(TabAt(strip()->Tabs, strip()->TabCount(), local.x()) - 1);
 }
 
-QString TabMarkDescription(TabMark mark)
+QString TabMarkDescription(const TabMarkDescriptions &descriptions, TabMark mark)
 {
     if (mark == TabMark::Cross)
-        return QStringLiteral("gesperrt");
+        return descriptions.Cross;
     if (mark == TabMark::Tick)
-        return QStringLiteral("erledigt");
+        return descriptions.Tick;
     return {};
 }
 

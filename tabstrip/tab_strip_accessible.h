@@ -12,8 +12,8 @@ class TQVReg;
 
 // What a screen reader sees of a TQVReg: a page tab list with one page tab per tab.
 // A tab is named by its caption, says selected, unavailable (tab or strip disabled) and
-// checked (tick shown), describes its mark, lies where PaintTabs put it, and offers a
-// press action that does what a left click on it does.
+// checked (tick shown), describes its mark in the words the strip's owner gave it, lies
+// where PaintTabs put it, and offers a press action that does what a left click on it does.
 class TabStripAccessible : public QAccessibleWidget
 {
 public:
@@ -31,8 +31,15 @@ private:
     mutable std::vector<QAccessible::Id> m_tabIds; // by tab number - 1; 0 until first asked for
 };
 
+// What a screen reader says of each mark, in the owner's language; an empty one says nothing.
+struct TabMarkDescriptions
+{
+    QString Tick;
+    QString Cross;
+};
+
 // The description of a tab's mark as a screen reader says it; empty for no mark.
-QString TabMarkDescription(TabMark mark);
+QString TabMarkDescription(const TabMarkDescriptions &descriptions, TabMark mark);
 
 // Makes QAccessible build a TabStripAccessible for every TQVReg. Safe to call repeatedly.
 void InstallTabStripAccessibility();

@@ -1,4 +1,5 @@
 #include "anim/star_field.h"
+#include "tests/test_helpers.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -62,7 +63,7 @@ private slots:
 
 void TestStarField::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
 }
 
 void TestStarField::randomOfNothingIsZero()

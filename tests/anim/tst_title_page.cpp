@@ -3,6 +3,7 @@
 #include "content/credit_text.h"
 #include "platform/program_fonts.h"
 #include "tests/pixel_doubling.h"
+#include "tests/test_helpers.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -141,7 +142,7 @@ void TestTitlePage::initTestCase()
 
 void TestTitlePage::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
 }
 
 void TestTitlePage::pointsToPixels_data()

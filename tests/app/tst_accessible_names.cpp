@@ -94,7 +94,7 @@ private:
 
 void TestAccessibleNames::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);
@@ -184,14 +184,14 @@ void TestAccessibleNames::treeInEachState()
         {aa.ImFick, QStringLiteral("Ficki-Ficki")},
         {aa.ImMinuten, QStringLiteral("das passiert außerdem")},
         {aa.ImSterne, QStringLiteral("Titelseite")},
-        {aa.QuestionButtons[1]->parentWidget(), QStringLiteral("Was ist der Ort von deiner Gebuhrt?")},
-        {aa.QuestionButtons[10]->parentWidget(),
+        {aa.QuestionButtons[FirstAnswers[0]]->parentWidget(), QStringLiteral("Was ist der Ort von deiner Gebuhrt?")},
+        {aa.QuestionButtons[FirstAnswers[1]]->parentWidget(),
          QStringLiteral("Was ist die Uhrzeit von deiner Gebuhrt? (Wenn nicht bekannt: Was ist die Uhrzeit von "
                         "deiner Zeugung? Wenn ebenfalls nicht bekannt: Bitte über die Uhrzeit von deiner Zeugung "
                         "Vermuhtung machen.)")},
-        {aa.QuestionButtons[14]->parentWidget(), QStringLiteral("Was ist dein Geschlechts-Trieb?")},
-        {aa.QuestionButtons[20]->parentWidget(), QStringLiteral("Was ist dein Stärnzeichen?")},
-        {aa.QuestionButtons[33]->parentWidget(), QStringLiteral("Was ist deine Stimmung jetzt?")},
+        {aa.QuestionButtons[FirstAnswers[2]]->parentWidget(), QStringLiteral("Was ist dein Geschlechts-Trieb?")},
+        {aa.QuestionButtons[FirstAnswers[3]]->parentWidget(), QStringLiteral("Was ist dein Stärnzeichen?")},
+        {aa.QuestionButtons[FirstAnswers[4]]->parentWidget(), QStringLiteral("Was ist deine Stimmung jetzt?")},
         {aa.LaSeiteNr, weekLabel},
         {aa.LaDosOutro, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen.")},
     };

@@ -1,4 +1,5 @@
 #include "app/answer_button.h"
+#include "tests/test_helpers.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -31,7 +32,7 @@ private:
 
 void TestAnswerButton::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_window = std::make_unique<QWidget>();
     m_window->resize(400, 300);
     m_answers.clear();

@@ -24,7 +24,6 @@ namespace {
 const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort...");
 const QString Done = QStringLiteral("fertig");
 const QString Aborted = QStringLiteral("abgebrochen");
-const QList<int> FirstAnswers = {1, 10, 14, 20, 33};
 
 // Counters and statuses of every planet line: what a run has reached.
 struct ConsoleState
@@ -93,7 +92,7 @@ private:
 
 void TestConsoleRun::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
     makeWindow(ContentTables::BuiltIn());
 }

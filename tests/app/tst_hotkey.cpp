@@ -84,7 +84,7 @@ private:
 
 void TestHotkey::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);

@@ -2,7 +2,6 @@
 #include "app/window_placement.h"
 #include "content/category_pools.h"
 #include "content/content_tables.h"
-#include "engine/text_order.h"
 #include "platform/error_guard.h"
 #include "platform/work_area.h"
 #include "tabstrip/tab_strip.h"
@@ -82,7 +81,7 @@ private:
 
 void TestMainWindow::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_visibleWindowsAtMessage = -1;
     m_messages.Start([this] { m_visibleWindowsAtMessage = int(VisibleTopLevels().size()); });
     m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
@@ -181,7 +180,7 @@ void TestMainWindow::consoleTimerStepsThePlanets()
     Taa &aa = *m_aa;
     showActive();
     aa.MainTabStrip->SelectTab(2);
-    for (int answer : {1, 10, 14, 20, 33})
+    for (int answer : FirstAnswers)
         aa.QuestionButtons[answer]->click();
     aa.BuBerechnenClick();
     QVERIFY(aa.PaDos->isHidden());
@@ -318,7 +317,7 @@ void TestMainWindow::arrowKeysOnTheComputeButtonDoNothing()
     showActive();
     Taa &aa = *m_aa;
     aa.MainTabStrip->SelectTab(2);
-    for (int answer : {1, 10, 14, 20, 33})
+    for (int answer : FirstAnswers)
         aa.QuestionButtons[answer]->click();
     QVERIFY(aa.BuBerechnen->isEnabled());
     // Pressed and released off the button: the focus stays, nothing is computed.
@@ -426,12 +425,11 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
         aa.QuestionButtons[clicks[i]]->click();
         QCOMPARE(aa.BuBerechnen->isEnabled(), enabledAfterEach[i]);
     }
-    std::vector<bool> chosen(43, false);
+    std::vector<bool> chosen(AnswerCount + 1, false);
     for (int a : finalAnswers)
         chosen[a] = true;
     QCOMPARE(CheckedStates(aa), std::vector<bool>(chosen.begin() + 1, chosen.end()));
-    std::vector<OrderArray> expected(7);
-    ComputeTextOrder(chosen, 24, expected);
+    const std::vector<OrderArray> expected = GoldenTextOrder(finalAnswers);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(aa.State.CategoryOrder[k], expected[k]);
     QVERIFY(m_messages.Texts.isEmpty());

@@ -5,6 +5,7 @@
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
 #include "widgets/glyph_button.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
@@ -30,7 +31,7 @@ class TestPageBuilder : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".?"))); }
+    void init() { FailOnAnyWarning(); }
 
     void bounds_data();
     void bounds();
@@ -109,9 +110,9 @@ void TestPageBuilder::initTestCase()
     const QList<QLabel *> welcome = aa.PaPerson->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(welcome.size(), 1);
     m_controls.insert(QStringLiteral("welcome label"), welcome.first());
-    // Each question's panel is the parent of its answers; the first answers are 1, 10, 14, 20, 33.
+    // Each question's panel is the parent of its answers.
     int q = 0;
-    for (int first : {1, 10, 14, 20, 33}) {
+    for (int first : FirstAnswers) {
         QWidget *panel = aa.QuestionButtons[first]->parentWidget();
         m_controls.insert(QStringLiteral("question panel %1").arg(++q), panel);
         const QList<QLabel *> lines = panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);

@@ -19,20 +19,6 @@
 
 namespace {
 
-const QList<int> FirstAnswers = {1, 10, 14, 20, 33};
-const QList<int> LastAnswers = {9, 13, 19, 32, 42};
-
-// The order the engine gives for these answers, computed apart from the window.
-std::vector<OrderArray> OrderFor(const QList<int> &answers)
-{
-    std::vector<bool> chosen(43, false);
-    for (int a : answers)
-        chosen[a] = true;
-    std::vector<OrderArray> order(7);
-    ComputeTextOrder(chosen, 24, order);
-    return order;
-}
-
 std::vector<OrderArray> IdentityOrder()
 {
     std::vector<OrderArray> order(7);
@@ -88,7 +74,8 @@ private slots:
     void weekLabelIsNotCutByThePageTop();
 
 private:
-    void answer(const QList<int> &answers);
+    template<typename Answers>
+    void answer(const Answers &answers);
     void computeAndFinish();
     void checkWeek(const std::vector<OrderArray> &order, int w);
     void step(Means means, bool forward);
@@ -99,7 +86,7 @@ private:
 
 void TestResultsPaging::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
@@ -112,7 +99,8 @@ void TestResultsPaging::cleanup()
     QVERIFY(m_messages.Texts.isEmpty());
 }
 
-void TestResultsPaging::answer(const QList<int> &answers)
+template<typename Answers>
+void TestResultsPaging::answer(const Answers &answers)
 {
     m_aa->MainTabStrip->SelectTab(2);
     for (int a : answers)
@@ -170,8 +158,8 @@ void TestResultsPaging::computeShowsWeekOne()
     QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
     QVERIFY(aa.TimerDos->isActive());
     QVERIFY(aa.PaTexte->isHidden());
-    checkWeek(OrderFor(FirstAnswers), 1);
-    QVERIFY(Expected(aa, OrderFor(FirstAnswers), 1) != Expected(aa, IdentityOrder(), 1));
+    checkWeek(GoldenTextOrder(FirstAnswers), 1);
+    QVERIFY(Expected(aa, GoldenTextOrder(FirstAnswers), 1) != Expected(aa, IdentityOrder(), 1));
 }
 
 void TestResultsPaging::pagingThroughAllWeeks_data()
@@ -192,7 +180,7 @@ void TestResultsPaging::pagingThroughAllWeeks()
     QFETCH(Means, back);
     answer(LastAnswers);
     computeAndFinish();
-    const std::vector<OrderArray> order = OrderFor(LastAnswers);
+    const std::vector<OrderArray> order = GoldenTextOrder(LastAnswers);
     checkWeek(order, 1);
     step(back, false);
     checkWeek(order, 1);
@@ -244,7 +232,7 @@ void TestResultsPaging::arrowKeys()
         QTest::mouseClick(aa.BuPlusR, Qt::LeftButton);
     aa.MainTabStrip->SelectTab(page);
     QVERIFY(aa.NoControlHasFocus());
-    const std::vector<OrderArray> order = OrderFor(FirstAnswers);
+    const std::vector<OrderArray> order = GoldenTextOrder(FirstAnswers);
     checkWeek(order, 5);
 
     QTest::keyClick(&aa, Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
@@ -258,13 +246,13 @@ void TestResultsPaging::secondComputationStartsAgainAtWeekOne()
     computeAndFinish();
     for (int w = 2; w <= 10; ++w)
         QTest::keyClick(&aa, Qt::Key_Right);
-    checkWeek(OrderFor(FirstAnswers), 10);
+    checkWeek(GoldenTextOrder(FirstAnswers), 10);
 
     const QList<int> changed = {1, 10, 14, 20, 42};
-    answer({42});
+    answer(QList<int>{42});
     QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
-    checkWeek(OrderFor(changed), 1);
-    QVERIFY(OrderFor(changed) != OrderFor(FirstAnswers));
+    checkWeek(GoldenTextOrder(changed), 1);
+    QVERIFY(GoldenTextOrder(changed) != GoldenTextOrder(FirstAnswers));
 }
 
 void TestResultsPaging::identityOrderShowsTextWInWeekW()

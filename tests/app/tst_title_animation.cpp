@@ -65,7 +65,7 @@ private:
 
 void TestTitleAnimation::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
 }
 

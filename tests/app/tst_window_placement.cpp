@@ -1,6 +1,7 @@
 #include "app/window_placement.h"
 #include "platform/frame_placement.h"
 #include "platform/work_area.h"
+#include "tests/test_helpers.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,7 +16,7 @@ class TestWindowPlacement : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".?"))); }
+    void init() { FailOnAnyWarning(); }
 
     void clampToWorkArea_data();
     void clampToWorkArea();

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 #include "app/window_shortcuts.h"
-#include "engine/text_order.h"
 #include "platform/error_guard.h"
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
@@ -52,7 +51,7 @@ private:
 
 void TestWindowShortcuts::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);
@@ -323,10 +322,9 @@ void TestWindowShortcuts::questionnaireByKeyboardOnly()
         {{Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}, 21},
         {{Qt::Key_End}, 42},
     };
-    const int firstAnswers[] = {1, 10, 14, 20, 33};
     for (std::size_t q = 0; q < questions.size(); ++q) {
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), aa.QuestionButtons[firstAnswers[q]]);
+        QCOMPARE(QApplication::focusWidget(), aa.QuestionButtons[FirstAnswers[q]]);
         for (int key : questions[q].first)
             press(key);
         const int chosen = questions[q].second;
@@ -335,11 +333,7 @@ void TestWindowShortcuts::questionnaireByKeyboardOnly()
         QCOMPARE(aa.BuBerechnen->isEnabled(), q == 4);
     }
     // Each choice ran the answer handler: the order belongs to the chosen answers.
-    std::vector<bool> chosen(43, false);
-    for (int a : {2, 13, 16, 21, 42})
-        chosen[std::size_t(a)] = true;
-    std::vector<OrderArray> expected(7);
-    ComputeTextOrder(chosen, 24, expected);
+    const std::vector<OrderArray> expected = GoldenTextOrder({2, 13, 16, 21, 42});
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(aa.State.CategoryOrder[std::size_t(k)], expected[std::size_t(k)]);
 

@@ -1,8 +1,8 @@
 #include "assets/program_pictures.h"
 #include "tests/pixel_doubling.h"
+#include "tests/test_helpers.h"
 
 #include <QImage>
-#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -108,7 +108,7 @@ int DistinctColours(const QImage &image, const QRect &area)
 
 void TestAssets::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
 }
 
 void TestAssets::loadsWithExactSize_data()

@@ -1,6 +1,7 @@
 #include "content/category_pools.h"
 #include "platform/program_fonts.h"
 #include "util/splitter.h"
+#include "tests/test_helpers.h"
 
 #include <QFontInfo>
 #include <QTextLayout>
@@ -86,7 +87,7 @@ void TestCategoryPools::initTestCase()
 
 void TestCategoryPools::init()
 {
-    QTest::failOnWarning(QRegularExpression(".?"));
+    FailOnAnyWarning();
 }
 
 void TestCategoryPools::poolHoldsTwentyFourTexts_data()

@@ -1,5 +1,6 @@
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
+#include "tests/test_helpers.h"
 
 #include <QTest>
 
@@ -89,6 +90,7 @@ void TstContentTables::questionnaireHasFiveQuestionsAnd42Answers()
     QCOMPARE(items.size(), std::size_t(47));
 
     std::vector<int> answersPerQuestion;
+    std::vector<int32_t> firstAnswers;
     int32_t lastAnswer = 0;
     for (const QuestionnaireItem &item : items) {
         if (item.IsQuestion) {
@@ -96,12 +98,16 @@ void TstContentTables::questionnaireHasFiveQuestionsAnd42Answers()
             QCOMPARE(item.Number, int32_t(answersPerQuestion.size()));
         } else {
             QVERIFY(!answersPerQuestion.empty());
-            ++answersPerQuestion.back();
+            if (answersPerQuestion.back()++ == 0)
+                firstAnswers.push_back(item.Number);
             QCOMPARE(item.Number, ++lastAnswer);
         }
     }
     QCOMPARE(answersPerQuestion, (std::vector<int>{9, 4, 6, 13, 10}));
     QCOMPARE(lastAnswer, 42);
+    // What the window tests take for the questions' first and last answers.
+    QCOMPARE(firstAnswers, std::vector<int32_t>(FirstAnswers.begin(), FirstAnswers.end()));
+    QCOMPARE(lastAnswer, AnswerCount);
 }
 
 void TstContentTables::questionnaireTexts()

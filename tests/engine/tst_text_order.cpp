@@ -21,12 +21,10 @@ Q_DECLARE_METATYPE(AnswerList)
 
 namespace {
 
-constexpr int32_t QuestionButtonCount = 42;
-
-// Flags of the 42 answer buttons, 1-based, with the given answer numbers chosen.
+// Flags of the answer buttons, 1-based, with the given answer numbers chosen.
 std::vector<bool> Chosen(const AnswerList &numbers)
 {
-    std::vector<bool> chosen(QuestionButtonCount + 1, false);
+    std::vector<bool> chosen(AnswerCount + 1, false);
     for (int32_t a : numbers)
         chosen[a] = true;
     return chosen;
@@ -46,6 +44,16 @@ std::vector<QString> KeysFrom(int32_t first, int32_t n)
     for (int32_t i = 1; i <= n; ++i)
         keys[i] = KeyAt(first, i);
     return keys;
+}
+
+AnswerList FirstAnswerList()
+{
+    return {FirstAnswers.begin(), FirstAnswers.end()};
+}
+
+AnswerList LastAnswerList()
+{
+    return {LastAnswers.begin(), LastAnswers.end()};
 }
 
 template<typename F>
@@ -126,42 +134,10 @@ void TstTextOrder::goldenHoroscope_data()
     QTest::addColumn<AnswerList>("answers");
     QTest::addColumn<int>("category");
     QTest::addColumn<OrderArray>("order");
-    QTest::newRow("first answers, category 1") << AnswerList{1, 10, 14, 20, 33} << 1
-           << OrderArray{24, 6, 9, 11, 2, 21, 12, 24, 17, 5, 10, 4, 13, 3, 20, 7, 15, 19, 22, 18, 8, 16, 23, 14, 1};
-    QTest::newRow("first answers, category 2") << AnswerList{1, 10, 14, 20, 33} << 2
-           << OrderArray{24, 2, 16, 23, 18, 9, 11, 20, 22, 3, 10, 7, 19, 12, 8, 21, 14, 6, 13, 5, 1, 15, 17, 4, 24};
-    QTest::newRow("first answers, category 3") << AnswerList{1, 10, 14, 20, 33} << 3
-           << OrderArray{24, 6, 18, 13, 5, 8, 23, 20, 22, 15, 24, 12, 1, 14, 17, 9, 3, 10, 7, 4, 19, 11, 21, 16, 2};
-    QTest::newRow("first answers, category 4") << AnswerList{1, 10, 14, 20, 33} << 4
-           << OrderArray{24, 9, 14, 16, 13, 22, 8, 12, 3, 24, 4, 18, 2, 10, 6, 21, 20, 17, 5, 23, 11, 15, 1, 7, 19};
-    QTest::newRow("first answers, category 5") << AnswerList{1, 10, 14, 20, 33} << 5
-           << OrderArray{24, 12, 19, 21, 3, 13, 20, 17, 22, 18, 9, 4, 5, 10, 1, 24, 16, 23, 15, 11, 8, 14, 6, 2, 7};
-    QTest::newRow("first answers, category 6") << AnswerList{1, 10, 14, 20, 33} << 6
-           << OrderArray{24, 1, 7, 12, 8, 13, 21, 11, 16, 5, 22, 9, 23, 4, 19, 6, 14, 15, 17, 10, 2, 18, 24, 20, 3};
-    QTest::newRow("last answers, category 1") << AnswerList{9, 13, 19, 32, 42} << 1
-           << OrderArray{24, 11, 18, 20, 2, 12, 19, 16, 21, 17, 8, 3, 4, 9, 23, 15, 22, 14, 10, 7, 24, 13, 5, 1, 6};
-    QTest::newRow("last answers, category 2") << AnswerList{9, 13, 19, 32, 42} << 2
-           << OrderArray{24, 23, 24, 13, 20, 15, 6, 8, 17, 19, 22, 7, 4, 16, 9, 5, 18, 11, 3, 10, 2, 12, 14, 1, 21};
-    QTest::newRow("last answers, category 3") << AnswerList{9, 13, 19, 32, 42} << 3
-           << OrderArray{24, 15, 22, 24, 6, 16, 23, 20, 1, 21, 12, 7, 8, 13, 4, 2, 19, 18, 14, 11, 3, 17, 9, 5, 10};
-    QTest::newRow("last answers, category 4") << AnswerList{9, 13, 19, 32, 42} << 4
-           << OrderArray{24, 9, 23, 16, 18, 10, 17, 14, 19, 15, 6, 1, 2, 7, 21, 13, 20, 12, 8, 5, 22, 24, 11, 3, 4};
-    QTest::newRow("last answers, category 5") << AnswerList{9, 13, 19, 32, 42} << 5
-           << OrderArray{24, 10, 17, 8, 1, 4, 18, 5, 21, 11, 3, 15, 14, 23, 16, 7, 12, 20, 13, 19, 22, 9, 2, 6, 24};
-    QTest::newRow("last answers, category 6") << AnswerList{9, 13, 19, 32, 42} << 6
-           << OrderArray{24, 10, 17, 8, 1, 4, 18, 5, 21, 11, 3, 15, 14, 23, 16, 7, 12, 20, 13, 19, 22, 9, 2, 6, 24};
-    QTest::newRow("middle answers, category 1") << AnswerList{4, 11, 16, 27, 37} << 1
-           << OrderArray{24, 19, 1, 2, 10, 20, 24, 5, 16, 11, 12, 17, 8, 3, 4, 6, 23, 22, 18, 15, 7, 21, 13, 9, 14};
-    QTest::newRow("middle answers, category 2") << AnswerList{4, 11, 16, 27, 37} << 2
-           << OrderArray{24, 8, 4, 14, 19, 1, 3, 15, 5, 20, 7, 18, 23, 12, 16, 11, 13, 21, 22, 24, 2, 17, 9, 6, 10};
-    QTest::newRow("middle answers, category 3") << AnswerList{4, 11, 16, 27, 37} << 3
-           << OrderArray{24, 5, 19, 21, 12, 14, 23, 6, 13, 10, 22, 15, 11, 2, 3, 24, 17, 9, 16, 8, 4, 1, 18, 20, 7};
-    QTest::newRow("middle answers, category 4") << AnswerList{4, 11, 16, 27, 37} << 4
-           << OrderArray{24, 4, 9, 11, 8, 17, 23, 3, 7, 19, 13, 5, 1, 21, 24, 22, 16, 15, 12, 18, 6, 10, 2, 20, 14};
-    QTest::newRow("middle answers, category 5") << AnswerList{4, 11, 16, 27, 37} << 5
-           << OrderArray{24, 19, 18, 7, 21, 11, 8, 14, 4, 3, 22, 12, 1, 6, 16, 23, 5, 20, 10, 17, 24, 13, 2, 15, 9};
-    QTest::newRow("middle answers, category 6") << AnswerList{4, 11, 16, 27, 37} << 6
-           << OrderArray{24, 1, 24, 13, 2, 17, 14, 5, 20, 10, 9, 18, 7, 12, 22, 11, 16, 4, 3, 23, 6, 19, 8, 21, 15};
+    for (const GoldenHoroscope &golden : GoldenHoroscopes()) {
+        for (int k = 1; k <= 6; ++k)
+            QTest::addRow("%s, category %d", golden.Name, k) << golden.Answers << k << golden.Orders[std::size_t(k - 1)];
+    }
 }
 
 void TstTextOrder::goldenHoroscope()
@@ -190,9 +166,9 @@ void TstTextOrder::seedsAndFirstKeyPositions_data()
     QTest::addColumn<Seeds>("firstPositions");
 
     QTest::newRow("first answer of every question")
-        << Answers{1, 10, 14, 20, 33} << Seeds{2106, 1796, 1592, 1528, 1636, 1918} << Seeds{8, 148, 94, 30, 138, 120};
+        << FirstAnswers << Seeds{2106, 1796, 1592, 1528, 1636, 1918} << Seeds{8, 148, 94, 30, 138, 120};
     QTest::newRow("last answer of every question")
-        << Answers{9, 13, 19, 32, 42} << Seeds{2987, 2699, 2383, 2239, 2457, 2757} << Seeds{139, 151, 135, 141, 59, 59};
+        << LastAnswers << Seeds{2987, 2699, 2383, 2239, 2457, 2757} << Seeds{139, 151, 135, 141, 59, 59};
     QTest::newRow("mixed answers")
         << Answers{5, 12, 16, 27, 38} << Seeds{2588, 2282, 2026, 1902, 2080, 2386} << Seeds{40, 34, 78, 104, 132, 138};
     QTest::newRow("only the first question answered")
@@ -238,12 +214,12 @@ void TstTextOrder::computedOrderIsTheSortOfTheKeys_data()
     QTest::addColumn<Answers>("answerNumbers");
     QTest::addColumn<int32_t>("n");
 
-    QTest::newRow("first answers, 24 texts") << AnswerList{1, 10, 14, 20, 33} << Answers{1, 10, 14, 20, 33} << 24;
-    QTest::newRow("last answers, 24 texts") << AnswerList{42, 9, 32, 13, 19} << Answers{9, 13, 19, 32, 42} << 24;
+    QTest::newRow("first answers, 24 texts") << FirstAnswerList() << FirstAnswers << 24;
+    QTest::newRow("last answers, 24 texts") << AnswerList{42, 9, 32, 13, 19} << LastAnswers << 24;
     QTest::newRow("mixed answers, 24 texts") << AnswerList{38, 5, 27, 16, 12} << Answers{5, 12, 16, 27, 38} << 24;
     QTest::newRow("two answers, rest 0") << AnswerList{21, 11} << Answers{11, 21, 0, 0, 0} << 24;
     QTest::newRow("nothing chosen") << AnswerList{} << Answers{0, 0, 0, 0, 0} << 24;
-    QTest::newRow("60 texts wrap past 200") << AnswerList{1, 10, 14, 20, 33} << Answers{1, 10, 14, 20, 33} << 60;
+    QTest::newRow("60 texts wrap past 200") << FirstAnswerList() << FirstAnswers << 60;
     QTest::newRow("one text") << AnswerList{2, 11, 15, 21, 34} << Answers{2, 11, 15, 21, 34} << 1;
     QTest::newRow("no texts") << AnswerList{2, 11, 15, 21, 34} << Answers{2, 11, 15, 21, 34} << 0;
 }
@@ -274,7 +250,7 @@ void TstTextOrder::computedOrderIsTheSortOfTheKeys()
 void TstTextOrder::lastAnswersGiveCategories5And6TheSameOrder()
 {
     std::vector<OrderArray> categoryOrder;
-    ComputeTextOrder(Chosen({9, 13, 19, 32, 42}), 24, categoryOrder);
+    ComputeTextOrder(Chosen(LastAnswerList()), 24, categoryOrder);
     QCOMPARE(categoryOrder[5], categoryOrder[6]);
     for (int k = 1; k <= 4; ++k)
         QVERIFY(categoryOrder[k] != categoryOrder[5]);
@@ -288,7 +264,7 @@ void TstTextOrder::sameAnswersGiveSameOrders()
 
     std::vector<OrderArray> reused(9, OrderArray(30, 7));
     SetIdentityOrder(24, reused);
-    ComputeTextOrder(Chosen({1, 10, 14, 20, 33}), 24, reused);
+    ComputeTextOrder(Chosen(FirstAnswerList()), 24, reused);
     ComputeTextOrder(chosen, 24, reused);
 
     for (int k = 1; k <= 6; ++k)
@@ -354,8 +330,8 @@ void TstTextOrder::germanRulesChangeOrders_data()
 {
     QTest::addColumn<AnswerList>("chosen");
 
-    QTest::newRow("first answers") << AnswerList{1, 10, 14, 20, 33};
-    QTest::newRow("last answers") << AnswerList{9, 13, 19, 32, 42};
+    QTest::newRow("first answers") << FirstAnswerList();
+    QTest::newRow("last answers") << LastAnswerList();
     QTest::newRow("mixed answers") << AnswerList{5, 12, 16, 27, 38};
 }
 

@@ -81,7 +81,7 @@ private:
 
 void TestHiddenWindow::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_messages.Start();
     m_aa = ShownMainWindow();
     QVERIFY(m_aa);

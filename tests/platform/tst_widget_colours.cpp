@@ -1,7 +1,7 @@
 #include "platform/widget_colours.h"
+#include "tests/test_helpers.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QtTest>
 
 class TestWidgetColours : public QObject
@@ -9,7 +9,7 @@ class TestWidgetColours : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".?"))); }
+    void init() { FailOnAnyWarning(); }
 
     void textColourHoldsWhileDisabled_data();
     void textColourHoldsWhileDisabled();

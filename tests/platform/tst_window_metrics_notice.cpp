@@ -30,7 +30,7 @@ private:
 
 void TestWindowMetricsNotice::init()
 {
-    QTest::failOnWarning(QRegularExpression(".?"));
+    FailOnAnyWarning();
     m_boxes.Start();
     m_font = QApplication::font();
     m_style = QApplication::style()->name();

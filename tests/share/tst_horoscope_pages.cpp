@@ -4,6 +4,7 @@
 #include "share/horoscope_pages.h"
 #include "share/horoscope_text.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/test_helpers.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ void TestHoroscopePages::initTestCase()
 
 void TestHoroscopePages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
 }
 
 void TestHoroscopePages::oneWeekPerPage_data()

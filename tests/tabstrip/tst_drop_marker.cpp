@@ -1,4 +1,5 @@
 #include "tabstrip/drop_marker.h"
+#include "tests/test_helpers.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -8,7 +9,7 @@ class TestDropMarker : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".?")); }
+    void init() { FailOnAnyWarning(); }
     void blackTriangleOnTransparentGround();
     void denseTriangleIsDrawnAtItsOwnPixels();
     void markerStartsHiddenLeftOfTheHost();

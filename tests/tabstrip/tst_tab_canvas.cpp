@@ -1,5 +1,6 @@
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_canvas.h"
+#include "tests/test_helpers.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -13,7 +14,7 @@ class TestTabCanvas : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".?")); }
+    void init() { FailOnAnyWarning(); }
     void polylineLeavesOutLastPoint_data();
     void polylineLeavesOutLastPoint();
     void polygonIsFilledThenOutlined_data();
@@ -28,14 +29,14 @@ const QRgb Paper = qRgb(255, 255, 255);
 const QRgb Ink = qRgb(0, 0, 0);
 const QRgb Fill = qRgb(0, 128, 255);
 
-QImage blank(int w, int h)
+QImage BlankPicture(int w, int h)
 {
     QImage picture(w, h, QImage::Format_RGB32);
     picture.fill(Paper);
     return picture;
 }
 
-PointList painted(const QImage &picture, QRgb colour)
+PointList PaintedPoints(const QImage &picture, QRgb colour)
 {
     PointList points;
     for (int y = 0; y < picture.height(); ++y) {
@@ -47,7 +48,7 @@ PointList painted(const QImage &picture, QRgb colour)
     return points;
 }
 
-PointList sorted(PointList points)
+PointList Sorted(PointList points)
 {
     std::sort(points.begin(), points.end(),
               [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
@@ -55,14 +56,14 @@ PointList sorted(PointList points)
 }
 
 // Side of p relative to the directed edge a -> b: > 0 left, 0 on the line.
-int side(QPoint a, QPoint b, QPoint p)
+int Side(QPoint a, QPoint b, QPoint p)
 {
     return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
 }
 
-bool onSegment(QPoint a, QPoint b, QPoint p)
+bool OnSegment(QPoint a, QPoint b, QPoint p)
 {
-    return side(a, b, p) == 0 && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())
+    return Side(a, b, p) == 0 && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())
         && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
 }
 }
@@ -86,7 +87,7 @@ void TestTabCanvas::polylineLeavesOutLastPoint()
 {
     QFETCH(PointList, points);
     QFETCH(PointList, pixels);
-    QImage picture = blank(10, 10);
+    QImage picture = BlankPicture(10, 10);
     {
         TabCanvas canvas(picture);
         canvas.SetPen(Colours::Black);
@@ -95,7 +96,7 @@ void TestTabCanvas::polylineLeavesOutLastPoint()
         else
             canvas.Polyline({points[0], points[1], points[2]});
     }
-    QCOMPARE(painted(picture, Ink), sorted(pixels));
+    QCOMPARE(PaintedPoints(picture, Ink), Sorted(pixels));
 }
 
 void TestTabCanvas::polygonIsFilledThenOutlined_data()
@@ -112,7 +113,7 @@ void TestTabCanvas::polygonIsFilledThenOutlined_data()
 void TestTabCanvas::polygonIsFilledThenOutlined()
 {
     QFETCH(PointList, corners);
-    QImage picture = blank(32, 20);
+    QImage picture = BlankPicture(32, 20);
     {
         TabCanvas canvas(picture);
         canvas.SetPen(Colours::Black);
@@ -125,7 +126,7 @@ void TestTabCanvas::polygonIsFilledThenOutlined()
             canvas.Polygon({corners[0], corners[1], corners[2], corners[3], corners[4], corners[5]});
     }
     const int n = int(corners.size());
-    const bool clockwise = side(corners[0], corners[1], corners[2]) > 0; // y points down
+    const bool clockwise = Side(corners[0], corners[1], corners[2]) > 0; // y points down
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QPoint p(x, y);
@@ -133,8 +134,8 @@ void TestTabCanvas::polygonIsFilledThenOutlined()
             bool inside = true;
             for (int k = 0; k < n; ++k) {
                 const QPoint a = corners[k], b = corners[(k + 1) % n];
-                edge = edge || onSegment(a, b, p);
-                const int s = side(a, b, p);
+                edge = edge || OnSegment(a, b, p);
+                const int s = Side(a, b, p);
                 inside = inside && (clockwise ? s > 0 : s < 0);
             }
             const QRgb expected = edge ? Ink : inside ? Fill : Paper;
@@ -159,7 +160,7 @@ void TestTabCanvas::textStandsOnCellTop()
 {
     QFETCH(bool, bold);
     const QFont font = ProgramFont(13, bold);
-    QImage picture = blank(40, 30);
+    QImage picture = BlankPicture(40, 30);
     {
         TabCanvas canvas(picture);
         canvas.SetBrush(Colours::White);
@@ -183,7 +184,7 @@ void TestTabCanvas::textStandsOnCellTop()
 
 void TestTabCanvas::clippedTextFillsItsRectangleFirst()
 {
-    QImage picture = blank(60, 30);
+    QImage picture = BlankPicture(60, 30);
     const QRect clip(10, 5, 30, 16);
     {
         TabCanvas canvas(picture);

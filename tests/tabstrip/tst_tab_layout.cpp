@@ -24,7 +24,7 @@ private slots:
 };
 
 namespace {
-TabList tabsWithWidths(const IntList &widths)
+TabList TabsWithWidths(const IntList &widths)
 {
     TabList tabs(std::size_t(widths.size()) + 1);
     int left = 0;
@@ -121,7 +121,7 @@ void TestTabLayout::hitTest()
 {
     QFETCH(int, x);
     QFETCH(int, tab);
-    QCOMPARE(TabAt(tabsWithWidths({137, 88, 175}), 3, x), tab);
+    QCOMPARE(TabAt(TabsWithWidths({137, 88, 175}), 3, x), tab);
 }
 
 void TestTabLayout::dropTarget_data()
@@ -152,7 +152,7 @@ void TestTabLayout::dropTarget()
     QFETCH(int, dropAt);
     QFETCH(int, marker);
     QFETCH(int, markerLeft);
-    const DropTarget target = FindDropTarget(tabsWithWidths({100, 100, 100, 100}), 4, dragFrom, x);
+    const DropTarget target = FindDropTarget(TabsWithWidths({100, 100, 100, 100}), 4, dragFrom, x);
     QCOMPARE(target.DropAt, dropAt);
     const DropTarget::Marker expected = marker < 0 ? DropTarget::Marker::Unchanged
         : marker == 0                              ? DropTarget::Marker::Hidden

@@ -1,5 +1,6 @@
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_painter.h"
+#include "tests/test_helpers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,7 +15,7 @@ class TestTabPainter : public QObject
 
 private slots:
     void initTestCase();
-    void init() { QTest::failOnWarning(QRegularExpression(".?")); }
+    void init() { FailOnAnyWarning(); }
     void tabShape_data();
     void tabShape();
     void marks_data();
@@ -64,7 +65,7 @@ struct Scene
     }
 };
 
-QRgb named(const QString &name)
+QRgb NamedColour(const QString &name)
 {
     if (name == QLatin1String("background"))
         return Background;
@@ -80,7 +81,7 @@ QRgb named(const QString &name)
 }
 
 // Bounding box of every pixel in area that differs from paper.
-QRect ink(const QImage &picture, const QRect &area, QRgb paper)
+QRect InkBox(const QImage &picture, const QRect &area, QRgb paper)
 {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -162,7 +163,7 @@ void TestTabPainter::tabShape()
     scene.selected = selected;
     scene.look.BaselineToEnd = baselineToEnd;
     const int x = (fromRight ? Rights[tab] : Lefts[tab]) + dx;
-    QCOMPARE(QColor(scene.paint().pixel(x, y)), QColor(named(colour)));
+    QCOMPARE(QColor(scene.paint().pixel(x, y)), QColor(NamedColour(colour)));
 }
 
 void TestTabPainter::marks_data()
@@ -228,10 +229,10 @@ void TestTabPainter::imageTakesThePlaceOfTheMark()
     const QImage picture = scene.paint();
 
     // x = 137 + (88 - 10) div 2, y = 8 + 2 + (50 - 8 - 16 - 20) div 2.
-    QCOMPARE(ink(picture, QRect(143, 12, 76, 15), Lightened), QRect(176, 13, 10, 6));
+    QCOMPARE(InkBox(picture, QRect(143, 12, 76, 15), Lightened), QRect(176, 13, 10, 6));
     QCOMPARE(QColor(picture.pixel(176, 13)), QColor(Qt::magenta));
     // The caption sits 16 rows below the picture's top: cell top 29, baseline 29 + 13.
-    QCOMPARE(ink(picture, QRect(139, 29, 84, TH), Lightened).bottom(), 29 + 12);
+    QCOMPARE(InkBox(picture, QRect(139, 29, 84, TH), Lightened).bottom(), 29 + 12);
 }
 
 void TestTabPainter::captionPlacement_data()
@@ -267,10 +268,10 @@ void TestTabPainter::captionPlacement()
     const QRect cell(Lefts[tab] + 2, top, Rights[tab] - Lefts[tab] - 3, TH);
 
     const QImage picture = scene.paint();
-    const QRect box = ink(picture, cell, fill);
+    const QRect box = InkBox(picture, cell, fill);
     QCOMPARE(box.left(), left + QFontMetrics(scene.look.Font).leftBearing(QLatin1Char('H')));
     QCOMPARE(box.bottom(), top + 12);
-    QVERIFY(ink(picture, QRect(cell.left(), cell.bottom() + 1, cell.width(), 47 - cell.bottom()), fill).isNull());
+    QVERIFY(InkBox(picture, QRect(cell.left(), cell.bottom() + 1, cell.width(), 47 - cell.bottom()), fill).isNull());
 }
 
 void TestTabPainter::longCaptionIsClippedToItsTab()

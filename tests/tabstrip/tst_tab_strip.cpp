@@ -3,6 +3,7 @@
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_strip.h"
 #include "util/gm_error.h"
+#include "tests/test_helpers.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
 
@@ -63,14 +64,14 @@ namespace {
 const QColor HostColour(200, 200, 200);
 const QColor HostTextColour(0, 0, 80);
 
-std::unique_ptr<QWidget> window(int width, int height)
+std::unique_ptr<QWidget> NewWindow(int width, int height)
 {
     auto w = std::make_unique<QWidget>();
     w->resize(width, height + 100);
     return w;
 }
 
-QWidget *panel(QWidget *window, int width, int height)
+QWidget *NewPanel(QWidget *window, int width, int height)
 {
     auto *host = new QWidget(window);
     host->setGeometry(0, 0, width, height);
@@ -85,9 +86,9 @@ QWidget *panel(QWidget *window, int width, int height)
 
 void TestTabStrip::init()
 {
-    QTest::failOnWarning(QRegularExpression(".?"));
-    m_window = window(400, 50);
-    m_host = panel(m_window.get(), 400, 50);
+    FailOnAnyWarning();
+    m_window = NewWindow(400, 50);
+    m_host = NewPanel(m_window.get(), 400, 50);
     m_strip = new TQVReg(m_host, 4, QStringLiteral("MainTabStrip"));
     m_strip->ShowMarks = true;
     m_window->show();
@@ -196,7 +197,7 @@ void TestTabStrip::takesTheHostsLook()
 {
     QFETCH(QString, kind);
     QFETCH(bool, hostLook);
-    auto top = window(300, 40);
+    auto top = NewWindow(300, 40);
     QWidget *host = kind == QLatin1String("panel") ? new QWidget(top.get())
         : kind == QLatin1String("frame")          ? new QFrame(top.get())
         : kind == QLatin1String("program panel")  ? new Panel(top.get())
@@ -220,8 +221,8 @@ void TestTabStrip::takesTheHostsLook()
 
 void TestTabStrip::mainCaptionsShareTheWindowWidth()
 {
-    auto top = window(790, 50);
-    TQVReg strip(panel(top.get(), 790, 50), 4);
+    auto top = NewWindow(790, 50);
+    TQVReg strip(NewPanel(top.get(), 790, 50), 4);
     const QStringList main{QStringLiteral("Hersteller-Information"), QStringLiteral("Seite 2"),
                            QStringLiteral("dein Gruselomat für die nächsten Wochen"),
                            QStringLiteral("[X] Programm-Ende")};

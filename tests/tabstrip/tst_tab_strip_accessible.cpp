@@ -25,6 +25,9 @@ QString Sent(QAccessible::Event type, const QString &name)
     return QStringLiteral("%1 %2").arg(int(type), 0, 16).arg(name);
 }
 
+// The strip knows no words of its own: its owner hands in what each mark is called.
+const TabMarkDescriptions MarkWords{QStringLiteral("done"), QStringLiteral("locked")};
+
 const QStringList Captions{QStringLiteral("Hersteller-Information"), QStringLiteral("Seite 2"),
                            QStringLiteral("dein Gruselomat für die nächsten Wochen"), QStringLiteral("[X] Programm-Ende")};
 }
@@ -59,7 +62,7 @@ private:
 
 void TestTabStripAccessible::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    FailOnAnyWarning();
     m_window = std::make_unique<QWidget>();
     m_window->setGeometry(100, 200, 790, 150);
     auto *host = new QWidget(m_window.get());
@@ -70,6 +73,7 @@ void TestTabStripAccessible::init()
     m_button->setFocusPolicy(Qt::ClickFocus); // so that showing the window does not focus it
     m_strip = new TQVReg(host, 4);
     m_strip->ShowMarks = true;
+    m_strip->MarkDescriptions = MarkWords;
     for (int i = 1; i <= 4; ++i)
         m_strip->Tabs[std::size_t(i)].Caption = Captions[i - 1];
     m_strip->Tabs[3].Enabled = false;
@@ -123,18 +127,20 @@ void TestTabStripAccessible::tabStates_data()
     // Per tab: s selected, d unavailable, c checked, f focused, - none; then the description.
     QTest::addColumn<QStringList>("states");
     QTest::addColumn<QStringList>("descriptions");
-    QTest::newRow("as built") << "" << QStringList{"sf", "", "d", ""} << QStringList{"", "", "gesperrt", ""};
+    QTest::newRow("as built") << "" << QStringList{"sf", "", "d", ""} << QStringList{"", "", "locked", ""};
     QTest::newRow("tab 2 selected") << "select 2" << QStringList{"", "sf", "d", ""}
-                                    << QStringList{"", "", "gesperrt", ""};
+                                    << QStringList{"", "", "locked", ""};
     QTest::newRow("a button holds the focus") << "focus button" << QStringList{"s", "", "d", ""}
-                                              << QStringList{"", "", "gesperrt", ""};
+                                              << QStringList{"", "", "locked", ""};
     QTest::newRow("tab 3 unlocked with tick") << "tick" << QStringList{"sf", "", "c", ""}
-                                              << QStringList{"", "", "erledigt", ""};
+                                              << QStringList{"", "", "done", ""};
     QTest::newRow("tab 3 unlocked, cross kept") << "unlock" << QStringList{"sf", "", "", ""}
-                                                << QStringList{"", "", "gesperrt", ""};
+                                                << QStringList{"", "", "locked", ""};
     QTest::newRow("strip disabled") << "disable" << QStringList{"sdf", "d", "d", "d"}
-                                    << QStringList{"", "", "gesperrt", ""};
+                                    << QStringList{"", "", "locked", ""};
     QTest::newRow("marks not shown") << "no marks" << QStringList{"sf", "", "d", ""} << QStringList{"", "", "", ""};
+    QTest::newRow("no words handed in") << "no words" << QStringList{"sf", "", "d", ""}
+                                        << QStringList{"", "", "", ""};
 }
 
 void TestTabStripAccessible::tabStates()
@@ -152,6 +158,8 @@ void TestTabStripAccessible::tabStates()
         m_strip->setEnabled(false);
     else if (change == QLatin1String("no marks"))
         m_strip->ShowMarks = false;
+    else if (change == QLatin1String("no words"))
+        m_strip->MarkDescriptions = {};
     if (change == QLatin1String("tick"))
         m_strip->Tabs[3].Mark = TabMark::Tick;
     m_strip->PaintTabs();

@@ -4,6 +4,7 @@
 #include "hidden/hidden_window.h"
 #include "platform/program_fonts.h"
 #include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -87,17 +88,11 @@ void WaylandDrive::tabsAnswersConsoleAndPaging()
     QVERIFY(aa.PaPerson->isVisible());
     QVERIFY(!aa.TimerSterne->isActive());
 
-    // The first answer of each of the five questions (a question's answers share a parent).
-    QSet<QWidget *> answered;
-    for (int32_t i = 1; i <= aa.QuestionButtonCount(); ++i) {
-        QRadioButton *answer = aa.QuestionButtons[size_t(i)];
-        if (!answered.contains(answer->parentWidget())) {
-            answered.insert(answer->parentWidget());
-            QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(6, answer->height() / 2));
-            QVERIFY(answer->isChecked());
-        }
+    for (int32_t first : FirstAnswers) {
+        QRadioButton *answer = aa.QuestionButtons[size_t(first)];
+        QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(6, answer->height() / 2));
+        QVERIFY(answer->isChecked());
     }
-    QCOMPARE(answered.size(), 5);
     QVERIFY(aa.BuBerechnen->isEnabled());
     QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
     QVERIFY(aa.TimerDos->isActive());
