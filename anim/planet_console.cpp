@@ -119,6 +119,5 @@ QString ProgressBar(int32_t receiveDuration, int32_t counter)
     const int32_t after = CheckedSub(CheckedAdd(receiveDuration, ReceiveEnd), counter) / 10;
     const int32_t total = receiveDuration / 10;
     const int32_t before = CheckedSub(total, after);
-    return QStringLiteral("empfange Daten [") + LeftChars(Dashes, before) + u'|'
-           + LeftChars(Dashes, after) + u']';
+    return QStringLiteral("empfange Daten [") + LeftChars(Dashes, before) + u'|' + LeftChars(Dashes, after) + u']';
 }

@@ -66,8 +66,8 @@ void StarPixels::Place(StarVector &stars, QSize size, qreal ratio, QSize deviceS
     placed.reserve(StarCount);
     for (int32_t i = StarCount; i >= 1; --i) {
         const StarDot dot = AdvanceStar(At(stars, i), size.width(), size.height());
-        placed.push_back({DevicePixel(dot.Column, ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, ratio), dot.PenWidth,
-                          StarRgb(dot)});
+        placed.push_back(
+            {DevicePixel(dot.Column, ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, ratio), dot.PenWidth, StarRgb(dot)});
     }
     std::vector<int32_t> lastStreak(std::size_t(deviceSize.width()), -1);
     PlaceStreaks(placed, lastStreak, deviceSize.width());

@@ -72,7 +72,10 @@ class FrameWriter
 {
 public:
     FrameWriter(QImage &target, QPoint origin, QSize size)
-        : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_origin(origin), m_height(size.height())
+        : m_bits(target.bits())
+        , m_bytesPerLine(target.bytesPerLine())
+        , m_origin(origin)
+        , m_height(size.height())
     {
     }
 

@@ -86,8 +86,9 @@ std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed
 }
 
 Taa::Taa(quint32 randomSeed)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     ReportClassInRole(staticMetaObject, QAccessible::Window);
     State.Random.seed(randomSeed);
@@ -146,9 +147,9 @@ void Taa::CreateFormControls()
     PaDos = new Panel(PaPerson, Colours::Black);
     PaDos->hide();
     ShaDos = new RectangleShape(PaDos, Colours::White, 5);
-    LaDosIntro = NewFormLabel(
-        PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
-        ProgramFont(13, true));
+    LaDosIntro =
+        NewFormLabel(PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
+                     ProgramFont(13, true));
     SetTextColour(LaDosIntro, Colours::White);
     // A screen reader reads the closing line out when it appears.
     LaDosOutro = new NoticeLabel(

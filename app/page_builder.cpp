@@ -88,17 +88,17 @@ void PlacePages(Taa &aa)
 
 void BuildWelcome(Taa &aa)
 {
-    QLabel *welcome = NewPlainLabel(
-        aa.PaPerson,
-        QStringLiteral(" Hetzlich willkommen im Gruselomat-Program, das dir deine Zukunft verräht.\r\n"
-                       " Bitte beantworte hier die Fragen und mache danach ein Klick-Geräusch auf\r\n"
-                       " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\r\n"
-                       " sagen. Die Stärne lügen nicht!"));
+    QLabel *welcome =
+        NewPlainLabel(aa.PaPerson,
+                      QStringLiteral(" Hetzlich willkommen im Gruselomat-Program, das dir deine Zukunft verräht.\r\n"
+                                     " Bitte beantworte hier die Fragen und mache danach ein Klick-Geräusch auf\r\n"
+                                     " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\r\n"
+                                     " sagen. Die Stärne lügen nicht!"));
     welcome->setWordWrap(true);
     SetFillColour(welcome, Colours::Yellow);
     SetTextColour(welcome, Colours::Black);
     welcome->setFont(WindowFont(aa, true));
-    constexpr int32_t w = 170;  // the compute button's
+    constexpr int32_t w = 170; // the compute button's
     welcome->setGeometry(0, 0, aa.PaPerson->width() - w - 10, 70);
     aa.BuBerechnen->setGeometry(aa.PaPerson->width() - w, 0, w, 30);
 }
@@ -227,7 +227,7 @@ void PlaceWeekControls(Taa &aa)
 void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeight)
 {
     const std::array<ImageView *, CategoryCount> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
-                                                 aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
+                                                             aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
     At(pictures, k - 1)->setGeometry(pictureBounds);
     At(pictures, k - 1)->setAccessibleName(At(CategoryCaptions(), k - 1).simplified());
 

@@ -154,10 +154,10 @@ void ResultsSharing::SaveWeekPicture()
 {
     if (!Available())
         return;
-    const QString path = AskForFile(QStringLiteral("Woche als Bild speichern"),
-                                    QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber),
-                                    QStandardPaths::PicturesLocation, QStringLiteral("PNG-Bild (*.png)"),
-                                    QStringLiteral("png"));
+    const QString path =
+        AskForFile(QStringLiteral("Woche als Bild speichern"),
+                   QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber),
+                   QStandardPaths::PicturesLocation, QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"));
     if (path.isEmpty())
         return;
     // The page as it is on the screen, at the screen's pixel ratio.
@@ -173,9 +173,9 @@ void ResultsSharing::SaveHoroscopePdf()
 {
     if (!Available())
         return;
-    const QString path = AskForFile(QStringLiteral("Horoskop als PDF speichern"),
-                                    QStringLiteral("Gruselomat-Horoskop.pdf"), QStandardPaths::DocumentsLocation,
-                                    QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
+    const QString path =
+        AskForFile(QStringLiteral("Horoskop als PDF speichern"), QStringLiteral("Gruselomat-Horoskop.pdf"),
+                   QStandardPaths::DocumentsLocation, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     if (const QString reason = WriteHoroscopePdf(path, ShownHoroscope()); !reason.isEmpty())
@@ -200,8 +200,8 @@ void ResultsSharing::PrintHoroscope()
                                        .arg(QDir::toNativeSeparators(target)));
 }
 
-QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location,
-                                   const QString &filter, const QString &suffix)
+QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
+                                   const QString &suffix)
 {
     QString folder = m_lastFolders[location];
     if (folder.isEmpty())

@@ -78,8 +78,8 @@ private:
     void ReportSaveFailure(const QString &path, const QString &reason);
 
     Taa &m_aa;
-    std::vector<QString> m_answerTexts;  // stored answer texts by answer number, 1-based
+    std::vector<QString> m_answerTexts; // stored answer texts by answer number, 1-based
     std::vector<OrderArray> m_shownOrder;
     QStringList m_shownAnswers;
-    std::map<int, QString> m_lastFolders;  // by standard location: pictures, documents
+    std::map<int, QString> m_lastFolders; // by standard location: pictures, documents
 };

@@ -13,10 +13,10 @@
 
 struct HoroscopeCommand
 {
-    std::vector<int32_t> Choices;  // per question, the chosen answer within it, from 1
-    bool OneWeek = false;          // false: every week
-    int32_t Week = 0;              // the week to show when OneWeek
-    QString PdfPath;               // empty: text on standard output
+    std::vector<int32_t> Choices; // per question, the chosen answer within it, from 1
+    bool OneWeek = false; // false: every week
+    int32_t Week = 0; // the week to show when OneWeek
+    QString PdfPath; // empty: text on standard output
 };
 
 // True when the arguments (without the program name) ask for the terminal horoscope.

@@ -30,9 +30,9 @@ private:
 struct QuestionnaireItem
 {
     bool IsQuestion = false;
-    int32_t Number = 0;  // question q or answer a, counted from 1 across the table
-    QString Text;        // a question without its "*", an answer as stored (line breaks included)
-    PieceArray Lines;    // Text cut at "\r\n", empty lines dropped
+    int32_t Number = 0; // question q or answer a, counted from 1 across the table
+    QString Text; // a question without its "*", an answer as stored (line breaks included)
+    PieceArray Lines; // Text cut at "\r\n", empty lines dropped
 };
 
 // All entries in table order (a 0-based list). Not validated.

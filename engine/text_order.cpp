@@ -44,10 +44,10 @@ std::array<int32_t, AnswerCount> CollectAnswerNumbers(const std::vector<bool> &c
 // that the German rules, not the character codes, shape the orders.
 const QString &MixingString()
 {
-    static const QString text = QStringLiteral(
-        "ü+xB0BuZ3OHH(öü-h3DJyQVFSrÖ4RxFBCrHyA&FTb1+w0OeyNM2sBYik7j1üNädÜö-ü:MqtoNÖ@ÄttGuOwomSÖ4eXT"
-        "EOülXpu+!T5oqUK)MDxN?uäüDaFXh6ÜzpMqÄEöÜiäGQrLSXPYHOöXzüNpu?jxtßkNÄkCLßSV=vaLCQH4yk;-uGgX&"
-        "Fojw@0PACCom06+jäÜOMgÄM+EndAkPoyqa.rP");
+    static const QString text =
+        QStringLiteral("ü+xB0BuZ3OHH(öü-h3DJyQVFSrÖ4RxFBCrHyA&FTb1+w0OeyNM2sBYik7j1üNädÜö-ü:MqtoNÖ@ÄttGuOwomSÖ4eXT"
+                       "EOülXpu+!T5oqUK)MDxN?uäüDaFXh6ÜzpMqÄEöÜiäGQrLSXPYHOöXzüNpu?jxtßkNÄkCLßSV=vaLCQH4yk;-uGgX&"
+                       "Fojw@0PACCom06+jäÜOMgÄM+EndAkPoyqa.rP");
     return text;
 }
 

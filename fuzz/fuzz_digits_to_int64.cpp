@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const std::size_t firstNonZero = digits.find_first_not_of('0');
     const std::string significant = firstNonZero == std::string::npos ? "" : digits.substr(firstNonZero);
     const std::string largest = "9223372036854775807";
-    const bool fits = significant.size() < largest.size()
-        || (significant.size() == largest.size() && significant <= largest);
+    const bool fits =
+        significant.size() < largest.size() || (significant.size() == largest.size() && significant <= largest);
 
     try {
         const int64_t value = DigitsToInt64(text);

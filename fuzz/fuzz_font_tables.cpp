@@ -33,7 +33,8 @@ std::optional<Table> FirstRecord(const QByteArray &font, const char *tag)
     for (std::size_t i = 0; i < count && 12 + 16 * (i + 1) <= std::size_t(font.size()); ++i) {
         const std::size_t record = 12 + 16 * i;
         if (std::memcmp(data + record, tag, 4) == 0)
-            return Table{record, qFromBigEndian<quint32>(data + record + 8), qFromBigEndian<quint32>(data + record + 12)};
+            return Table{record, qFromBigEndian<quint32>(data + record + 8),
+                         qFromBigEndian<quint32>(data + record + 12)};
     }
     return std::nullopt;
 }

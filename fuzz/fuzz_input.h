@@ -13,7 +13,11 @@
 class FuzzInput
 {
 public:
-    FuzzInput(const uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    FuzzInput(const uint8_t *data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
 
     uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     int32_t Int32();
@@ -34,8 +38,8 @@ private:
 // Prints what broke, with the texts involved escaped, and aborts.
 [[noreturn]] void Finding(const char *property, const std::vector<QString> &texts = {});
 
-#define FUZZ_CHECK(condition, ...)                                                                                    \
+#define FUZZ_CHECK(condition, ...)                                                                                     \
     do {                                                                                                               \
         if (!(condition))                                                                                              \
-            Finding(#condition __VA_OPT__(, ) __VA_ARGS__);                                                           \
+            Finding(#condition __VA_OPT__(, ) __VA_ARGS__);                                                            \
     } while (false)

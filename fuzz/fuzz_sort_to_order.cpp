@@ -43,10 +43,12 @@ OrderArray Restated(int32_t n, const Compare &compare)
     };
     for (int32_t i = 2; i <= n; ++i) {
         bool tie = false;
-        int32_t target = search(int32_t(blocks.size()), [&](int32_t b) { return compare(i, blocks[b - 1][0]); }, tie);
+        int32_t target = search(
+            int32_t(blocks.size()), [&](int32_t b) { return compare(i, blocks[b - 1][0]); }, tie);
         target = std::max(tie ? target : target - 1, 1);
         std::vector<int32_t> &block = blocks[target - 1];
-        int32_t place = search(int32_t(block.size()), [&](int32_t p) { return compare(i, block[p - 1]); }, tie);
+        int32_t place = search(
+            int32_t(block.size()), [&](int32_t p) { return compare(i, block[p - 1]); }, tie);
         place = std::max(tie ? place + 1 : place, 1);
         block.insert(block.begin() + (place - 1), i);
         if (int32_t(block.size()) == capacity) {
@@ -65,8 +67,22 @@ int Sign(int64_t v)
     return (v > 0) - (v < 0);
 }
 
-constexpr int Kinds[] = {SortStrings, SortStringRefs, SortStringList, SortIntegers, SortInt64s, SortBytes,
-                         SortJoinedStrings, SortJoinedStringRefs, 0, 14, 17, 18, 20, 23, -1, 1000};
+constexpr int Kinds[] = {SortStrings,
+                         SortStringRefs,
+                         SortStringList,
+                         SortIntegers,
+                         SortInt64s,
+                         SortBytes,
+                         SortJoinedStrings,
+                         SortJoinedStringRefs,
+                         0,
+                         14,
+                         17,
+                         18,
+                         20,
+                         23,
+                         -1,
+                         1000};
 
 } // namespace
 
@@ -148,9 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         shortSecond = joined && second.size() < strings.size();
         keys.resize(std::size_t(n) + 1);
         for (int32_t x = 1; x <= n; ++x)
-            keys[x] = joined && !shortSecond
-                ? input.Prefix + strings[x] + input.Infix + second[x] + input.Suffix
-                : strings[x];
+            keys[x] = joined && !shortSecond ? input.Prefix + strings[x] + input.Infix + second[x] + input.Suffix
+                                             : strings[x];
         compare = [&](int32_t x, int32_t y) { return GermanCompare(keys[x], keys[y]); };
         input.Strings = &strings;
         input.SecondStrings = &second;

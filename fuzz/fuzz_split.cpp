@@ -15,10 +15,14 @@ namespace {
 int32_t SelectionCount(uint8_t b)
 {
     switch (b % 8) {
-    case 0: return std::numeric_limits<int32_t>::min();
-    case 1: return std::numeric_limits<int32_t>::max();
-    case 2: return 4711;
-    default: return int8_t(b) / 4; // small, zero and negative counts
+    case 0:
+        return std::numeric_limits<int32_t>::min();
+    case 1:
+        return std::numeric_limits<int32_t>::max();
+    case 2:
+        return 4711;
+    default:
+        return int8_t(b) / 4; // small, zero and negative counts
     }
 }
 
@@ -92,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const QString separator = patterns.empty() ? QStringLiteral("_") : patterns.front();
     const PieceArray split = SplitText(text, separator, keepEmpty);
     const bool classCode = separator.size() == 1
-        && (separator.front().unicode() <= 8 || (separator.front().unicode() >= 21 && separator.front().unicode() <= 28));
+        && (separator.front().unicode() <= 8
+            || (separator.front().unicode() >= 21 && separator.front().unicode() <= 28));
     if (!separator.isEmpty() && !classCode) {
         if (keepEmpty)
             FUZZ_CHECK(Join(split, separator) == text, context);

@@ -14,9 +14,9 @@ namespace {
 // Half the inputs take one of the extreme values instead of the raw one.
 int32_t Position(FuzzInput &in)
 {
-    static constexpr int32_t Extremes[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min() + 1,
-                                           -2, -1, 0, 1, 2, std::numeric_limits<int32_t>::max() - 1,
-                                           std::numeric_limits<int32_t>::max()};
+    static constexpr int32_t Extremes[] = {
+        std::numeric_limits<int32_t>::min(),     std::numeric_limits<int32_t>::min() + 1, -2, -1, 0, 1, 2,
+        std::numeric_limits<int32_t>::max() - 1, std::numeric_limits<int32_t>::max()};
     const uint8_t choice = in.Byte();
     const int32_t raw = in.Int32();
     return choice & 1 ? Extremes[(choice >> 1) % std::size(Extremes)] : raw;

@@ -42,8 +42,9 @@ bool TypesACharacter(const QKeyEvent &event)
 }
 
 Tgg::Tgg(QWidget &owner, MaintenanceActions actions)
-    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowCloseButtonHint)
+    : QDialog(&owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , m_actions(std::move(actions))
 {
     setWindowTitle(QStringLiteral("Fenster schließen --->"));

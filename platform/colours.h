@@ -18,13 +18,13 @@ constexpr TColor Aqua = 16776960;
 constexpr TColor Red = 255;
 constexpr TColor Blue = 16711680;
 constexpr TColor Orange = 43775;
-constexpr TColor PaleAqua = 16777088;    // RGB 128, 255, 255
-constexpr TColor LightAqua = 16777096;   // RGB 136, 255, 255
-constexpr TColor SpringGreen = 8453888;  // RGB 0, 255, 128
-constexpr TColor GreyTeal = 8421440;     // RGB 64, 128, 128
-constexpr TColor SeaGreen = 4227072;     // RGB 0, 128, 64
-constexpr TColor PaleYellow = 8454143;   // RGB 255, 255, 128
-constexpr TColor LightYellow = 8978431;  // RGB 255, 255, 136
+constexpr TColor PaleAqua = 16777088; // RGB 128, 255, 255
+constexpr TColor LightAqua = 16777096; // RGB 136, 255, 255
+constexpr TColor SpringGreen = 8453888; // RGB 0, 255, 128
+constexpr TColor GreyTeal = 8421440; // RGB 64, 128, 128
+constexpr TColor SeaGreen = 4227072; // RGB 0, 128, 64
+constexpr TColor PaleYellow = 8454143; // RGB 255, 255, 128
+constexpr TColor LightYellow = 8978431; // RGB 255, 255, 136
 // System colours: 0xFF000000 + the system's colour index.
 constexpr TColor ScrollBar = 0xFF000000;
 constexpr TColor Background = 0xFF000001;
@@ -62,9 +62,18 @@ constexpr TColor RgbToColour(int r, int g, int b)
 {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
 }
-constexpr int ColourRed(TColor c) { return int(c & 0xFF); }
-constexpr int ColourGreen(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int ColourBlue(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr int ColourRed(TColor c)
+{
+    return int(c & 0xFF);
+}
+constexpr int ColourGreen(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int ColourBlue(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 // Resolves system colours from the application palette; plain values pass unchanged.
 TColor ResolveColour(TColor c);

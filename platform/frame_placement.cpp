@@ -58,7 +58,10 @@ class FramePlacementWatcher : public QObject
 
 public:
     FramePlacementWatcher(QWidget *window, OuterPlacement place, QMargins used)
-        : QObject(window), m_window(window), m_place(std::move(place)), m_used(used)
+        : QObject(window)
+        , m_window(window)
+        , m_place(std::move(place))
+        , m_used(used)
     {
         window->installEventFilter(this);
     }

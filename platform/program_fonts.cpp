@@ -63,9 +63,8 @@ void LoadProgramFonts()
     // An installed Tahoma has a true bold face and is used as it is.
     if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
         AddTahomaMetricFonts();
-    chosenFamily() = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-        ? QStringLiteral("Tahoma")
-        : QStringLiteral("DejaVu Sans");
+    chosenFamily() = QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                                  : QStringLiteral("DejaVu Sans");
 }
 
 QString ProgramFontFamily()

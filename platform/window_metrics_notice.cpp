@@ -39,7 +39,8 @@ void WindowMetricsNotice::schedule()
     if (m_pending)
         return;
     m_pending = true;
-    QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deliver(); }, Qt::QueuedConnection);
 }
 
 void WindowMetricsNotice::deliver()

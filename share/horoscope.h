@@ -18,20 +18,20 @@
 // One cell of a week: the category's caption and the week's text of that category.
 struct HoroscopeEntry
 {
-    QString Caption;  // as the page shows it: trimmed lines, joined by "\n"
-    QString Text;     // as the page shows it: line breaks as "\n"
+    QString Caption; // as the page shows it: trimmed lines, joined by "\n"
+    QString Text; // as the page shows it: line breaks as "\n"
 };
 
 struct HoroscopeWeek
 {
-    int32_t Number = 0;                    // 1 to the number of weeks
+    int32_t Number = 0; // 1 to the number of weeks
     std::array<HoroscopeEntry, CategoryCount> Entries; // in category order
 };
 
 struct Horoscope
 {
-    QStringList Answers;               // the chosen answers' texts, in question order, each on one line
-    std::vector<HoroscopeWeek> Weeks;  // week w at index w - 1
+    QStringList Answers; // the chosen answers' texts, in question order, each on one line
+    std::vector<HoroscopeWeek> Weeks; // week w at index w - 1
 };
 
 // Stored text as a label shows it: CR LF line breaks become LF.

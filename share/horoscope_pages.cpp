@@ -19,7 +19,7 @@ namespace {
 // painter scales them to the device, so PDF and printer share one layout.
 constexpr qreal PageWidth = 515;
 constexpr qreal PageHeight = 770;
-constexpr qreal CellWidth = 250;        // the pictures' own width on the results page
+constexpr qreal CellWidth = 250; // the pictures' own width on the results page
 constexpr qreal PictureHeight = 70;
 constexpr qreal TextBoxHeight = 140;
 constexpr qreal ColumnGap = PageWidth - 2 * CellWidth;
@@ -40,7 +40,7 @@ QFont PaperFont(int pixelSize, bool bold = false)
 const std::array<const char *, CategoryCount> &PictureNames()
 {
     static const std::array<const char *, CategoryCount> names = {"ImGesundheit", "ImGeld", "ImBeruf",
-                                                      "ImLiebe",      "ImFick", "ImMinuten"};
+                                                                  "ImLiebe",      "ImFick", "ImMinuten"};
     return names;
 }
 

@@ -2,12 +2,10 @@
 
 #include "platform/program_fonts.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
-
 
 TabCanvas::TabCanvas(QImage &picture)
     : m_painter(&picture)

@@ -25,7 +25,6 @@ TColor GreyOut(TColor fill, TColor text)
 {
     const TColor f = ResolveColour(fill);
     const TColor t = ResolveColour(text);
-    return RgbToColour(Blend(ColourRed(f), ColourRed(t)),
-                       Blend(ColourGreen(f), ColourGreen(t)),
+    return RgbToColour(Blend(ColourRed(f), ColourRed(t)), Blend(ColourGreen(f), ColourGreen(t)),
                        Blend(ColourBlue(f), ColourBlue(t)));
 }

@@ -41,14 +41,32 @@ constexpr int32_t DropMarkerOffset = 17;
 // Vertical placement inside a tab of height h (the strip's height) whose top row is
 // top (0 for the selected tab, UnselectedDrop for the others); th is the text height.
 constexpr int32_t UnselectedDrop = 8;
-inline int32_t TabTop(bool selected) { return selected ? 0 : UnselectedDrop; }
-inline int32_t MarkRow(int32_t top) { return top + 6; }
+inline int32_t TabTop(bool selected)
+{
+    return selected ? 0 : UnselectedDrop;
+}
+inline int32_t MarkRow(int32_t top)
+{
+    return top + 6;
+}
 inline int32_t CaptionTopBelowMark(int32_t markRow, int32_t h, int32_t top, int32_t th)
 {
     return markRow + (h - top - th - 10) / 2 + 2;
 }
-inline int32_t ImageRow(int32_t h, int32_t top, int32_t th) { return top + 2 + (h - top - th - 20) / 2; }
-inline int32_t CaptionTopBelowImage(int32_t imageRow) { return imageRow + 16; }
-inline int32_t CaptionTopPlain(int32_t h, int32_t top, int32_t th) { return top + 2 + (h - top - th - 4) / 2; }
+inline int32_t ImageRow(int32_t h, int32_t top, int32_t th)
+{
+    return top + 2 + (h - top - th - 20) / 2;
+}
+inline int32_t CaptionTopBelowImage(int32_t imageRow)
+{
+    return imageRow + 16;
+}
+inline int32_t CaptionTopPlain(int32_t h, int32_t top, int32_t th)
+{
+    return top + 2 + (h - top - th - 4) / 2;
+}
 // Offset of the caption's left edge from the tab's left edge.
-inline int32_t CaptionOffset(int32_t tabWidth, int32_t textWidth) { return (tabWidth - textWidth - 1) / 2 - 1; }
+inline int32_t CaptionOffset(int32_t tabWidth, int32_t textWidth)
+{
+    return (tabWidth - textWidth - 1) / 2 - 1;
+}

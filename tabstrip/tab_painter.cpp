@@ -17,11 +17,17 @@ struct TabBox
 class TabPainter
 {
 public:
-    TabPainter(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount,
-               int32_t selected, const std::vector<int32_t> &textWidths, int32_t textHeight)
-        : m_canvas(picture), m_look(look), m_tabs(tabs), m_tabCount(tabCount), m_selected(selected),
-          m_textWidths(textWidths), m_W(qRound(picture.deviceIndependentSize().width())),
-          m_H(qRound(picture.deviceIndependentSize().height())), m_TH(textHeight)
+    TabPainter(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount, int32_t selected,
+               const std::vector<int32_t> &textWidths, int32_t textHeight)
+        : m_canvas(picture)
+        , m_look(look)
+        , m_tabs(tabs)
+        , m_tabCount(tabCount)
+        , m_selected(selected)
+        , m_textWidths(textWidths)
+        , m_W(qRound(picture.deviceIndependentSize().width()))
+        , m_H(qRound(picture.deviceIndependentSize().height()))
+        , m_TH(textHeight)
     {
     }
 
@@ -57,8 +63,12 @@ private:
 
     void DrawBody(const TabBox &b)
     {
-        m_canvas.Polygon({{b.L + 1, b.B}, {b.L + 1, b.m + 4}, {b.L + 4, b.m + 1},
-                          {b.R - 4, b.m + 1}, {b.R - 2, b.m + 3}, {b.R - 2, b.B}});
+        m_canvas.Polygon({{b.L + 1, b.B},
+                          {b.L + 1, b.m + 4},
+                          {b.L + 4, b.m + 1},
+                          {b.R - 4, b.m + 1},
+                          {b.R - 2, b.m + 3},
+                          {b.R - 2, b.B}});
     }
 
     void DrawHighlight(const TabBox &b, bool selected)
@@ -142,8 +152,8 @@ private:
 };
 }
 
-void PaintTabStrip(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount,
-                   int32_t selected, const std::vector<int32_t> &textWidths, int32_t textHeight)
+void PaintTabStrip(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount, int32_t selected,
+                   const std::vector<int32_t> &textWidths, int32_t textHeight)
 {
     TabPainter(picture, look, tabs, tabCount, selected, textWidths, textHeight).Paint();
 }

@@ -26,5 +26,5 @@ struct TabStripLook
 // baseline, picture or mark, and caption. The tabs must already be laid out;
 // textWidths are the reduced caption widths used for the layout (1-based), textHeight
 // the font's cell height.
-void PaintTabStrip(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount,
-                   int32_t selected, const std::vector<int32_t> &textWidths, int32_t textHeight);
+void PaintTabStrip(QImage &picture, const TabStripLook &look, const TabList &tabs, int32_t tabCount, int32_t selected,
+                   const std::vector<int32_t> &textWidths, int32_t textHeight);

@@ -25,10 +25,14 @@ constexpr int SameColour = 2;
 inline int Channel(QRgb c, int k)
 {
     switch (k) {
-    case 0: return qRed(c);
-    case 1: return qGreen(c);
-    case 2: return qBlue(c);
-    default: return qAlpha(c);
+    case 0:
+        return qRed(c);
+    case 1:
+        return qGreen(c);
+    case 2:
+        return qBlue(c);
+    default:
+        return qAlpha(c);
     }
 }
 

@@ -10,8 +10,7 @@
 // Both throw GmError, which the handler guard turns into a message box.
 
 template<typename T>
-    requires std::is_integral_v<T>
-T CheckedAdd(T a, T b)
+requires std::is_integral_v<T> T CheckedAdd(T a, T b)
 {
     T r;
     if (__builtin_add_overflow(a, b, &r))
@@ -20,8 +19,7 @@ T CheckedAdd(T a, T b)
 }
 
 template<typename T>
-    requires std::is_integral_v<T>
-T CheckedSub(T a, T b)
+requires std::is_integral_v<T> T CheckedSub(T a, T b)
 {
     T r;
     if (__builtin_sub_overflow(a, b, &r))
@@ -30,8 +28,7 @@ T CheckedSub(T a, T b)
 }
 
 template<typename T>
-    requires std::is_integral_v<T>
-T CheckedMul(T a, T b)
+requires std::is_integral_v<T> T CheckedMul(T a, T b)
 {
     T r;
     if (__builtin_mul_overflow(a, b, &r))
@@ -41,8 +38,7 @@ T CheckedMul(T a, T b)
 
 // Narrows to a smaller integer type, as an assignment with overflow checking would.
 template<typename To, typename From>
-    requires std::is_integral_v<To> && std::is_integral_v<From>
-To CheckedNarrow(From v)
+requires std::is_integral_v<To> && std::is_integral_v<From> To CheckedNarrow(From v)
 {
     To r;
     if (__builtin_add_overflow(v, From{0}, &r))

@@ -17,17 +17,14 @@ struct ReplacementBlock
 {
     char16_t base;
     char16_t special;
-    char16_t letter;       // first character of both replacements
-    char16_t baseDigit;    // second character of the base replacement
+    char16_t letter; // first character of both replacements
+    char16_t baseDigit; // second character of the base replacement
     char16_t specialDigit; // second character of the special replacement
 };
 
 constexpr ReplacementBlock Blocks[] = {
-    {u's', u'ß', u's', u'1', u'2'},
-    {u'a', u'ä', u'a', u'1', u'2'},
-    {u'o', u'ö', u'o', u'1', u'2'},
-    {u'u', u'ü', u'u', u'1', u'2'},
-    {u'+', u'-', u'+', u'2', u'1'},
+    {u's', u'ß', u's', u'1', u'2'}, {u'a', u'ä', u'a', u'1', u'2'}, {u'o', u'ö', u'o', u'1', u'2'},
+    {u'u', u'ü', u'u', u'1', u'2'}, {u'+', u'-', u'+', u'2', u'1'},
 };
 constexpr int BlockCount = int(std::size(Blocks));
 

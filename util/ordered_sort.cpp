@@ -62,14 +62,16 @@ OrderArray BlockedInsertion(int32_t n, Compare compare)
     for (int32_t i = 2; i <= n; ++i) {
         bool found;
         const int32_t blockCount = static_cast<int32_t>(blocks.size());
-        int32_t target = TieSearch(blockCount, [&](int32_t b) { return compare(i, blocks[b - 1].first); }, found);
+        int32_t target = TieSearch(
+            blockCount, [&](int32_t b) { return compare(i, blocks[b - 1].first); }, found);
         if (!found)
             target -= 1;
         target = std::max(target, 1);
 
         BlockHandle &block = blocks[target - 1];
         int32_t *data = slotData(block.slot);
-        int32_t place = TieSearch(block.count, [&](int32_t p) { return compare(i, data[p - 1]); }, found);
+        int32_t place = TieSearch(
+            block.count, [&](int32_t p) { return compare(i, data[p - 1]); }, found);
         if (found)
             place += 1;
         place = std::max(place, 1);

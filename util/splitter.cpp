@@ -80,19 +80,27 @@ bool ClassTest(CharClassCode code, QStringView text, qsizetype pos, bool backwar
 {
     const QChar c = text[pos];
     switch (code) {
-    case CharClassCode::Any: return true;
-    case CharClassCode::Digit: return IsAsciiDigit(c);
+    case CharClassCode::Any:
+        return true;
+    case CharClassCode::Digit:
+        return IsAsciiDigit(c);
     case CharClassCode::DigitRun:
         if (!IsAsciiDigit(c))
             return false;
         length = std::max(length, DigitRun(text, pos, backward));
         return true;
-    case CharClassCode::Never: return false;
-    case CharClassCode::Lower: return IsLowerLetter(c);
-    case CharClassCode::Special: return IsSpecialChar(c);
-    case CharClassCode::Upper: return IsUpperLetter(c);
-    case CharClassCode::Space: return c == u' ';
-    case CharClassCode::Letter: return IsLetter(c);
+    case CharClassCode::Never:
+        return false;
+    case CharClassCode::Lower:
+        return IsLowerLetter(c);
+    case CharClassCode::Special:
+        return IsSpecialChar(c);
+    case CharClassCode::Upper:
+        return IsUpperLetter(c);
+    case CharClassCode::Space:
+        return c == u' ';
+    case CharClassCode::Letter:
+        return IsLetter(c);
     }
     return false;
 }
@@ -162,9 +170,15 @@ void SelectSeparators(std::vector<Token> &tokens, const SplitOptions &options)
         ++k;
         switch (mode) {
         case 1:
-        case 3: t.separator = k == n; break;
-        case 2: t.separator = k != n; break;
-        case 4: t.separator = k <= n; break;
+        case 3:
+            t.separator = k == n;
+            break;
+        case 2:
+            t.separator = k != n;
+            break;
+        case 4:
+            t.separator = k <= n;
+            break;
         }
     }
 }

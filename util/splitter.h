@@ -11,15 +11,15 @@ using PieceArray = std::vector<QString>;
 // A pattern of exactly one character whose code is one of these tests the character class
 // instead of matching literally; the code plus InvertedClassOffset tests the opposite.
 enum class CharClassCode : char16_t {
-    Any = 0,      // every character
-    Digit = 1,    // "0" to "9"
+    Any = 0, // every character
+    Digit = 1, // "0" to "9"
     DigitRun = 2, // a digit; the token spans the whole run of digits from there
     Never = 3,
-    Lower = 4,    // IsLowerLetter
-    Special = 5,  // IsSpecialChar
-    Upper = 6,    // IsUpperLetter
-    Space = 7,    // the blank only, not tab or line breaks
-    Letter = 8,   // IsLetter
+    Lower = 4, // IsLowerLetter
+    Special = 5, // IsSpecialChar
+    Upper = 6, // IsUpperLetter
+    Space = 7, // the blank only, not tab or line breaks
+    Letter = 8, // IsLetter
 };
 inline constexpr char16_t InvertedClassOffset = 20;
 

@@ -340,7 +340,8 @@ void DrawSweatDrop(QPainter &p, QPointF tip, qreal size)
 {
     QPainterPath drop;
     drop.moveTo(tip);
-    drop.cubicTo(tip + QPointF(size * 0.7, size * 0.9), tip + QPointF(size * 0.5, size * 1.5), tip + QPointF(0, size * 1.5));
+    drop.cubicTo(tip + QPointF(size * 0.7, size * 0.9), tip + QPointF(size * 0.5, size * 1.5),
+                 tip + QPointF(0, size * 1.5));
     drop.cubicTo(tip + QPointF(-size * 0.5, size * 1.5), tip + QPointF(-size * 0.7, size * 0.9), tip);
     p.setPen(QPen(Ink::Outline, 0.8));
     p.setBrush(Ink::Sweat);
@@ -535,10 +536,13 @@ void DrawMoneyBackground(QPainter &p)
 
 void DrawCoinRain(QPainter &p)
 {
-    struct Drop { qreal x, y, rx; };
+    struct Drop
+    {
+        qreal x, y, rx;
+    };
     // Width narrows as the coin turns while falling.
     const Drop drops[] = {
-        {14, 12, 4}, {46, 30, 2}, {70, 8, 3.5}, {98, 40, 1.2}, {120, 16, 4},
+        {14, 12, 4},   {46, 30, 2},    {70, 8, 3.5},  {98, 40, 1.2},  {120, 16, 4},
         {146, 6, 2.5}, {158, 32, 3.5}, {214, 8, 1.5}, {238, 22, 3.5}, {226, 4, 4},
     };
     for (const Drop &d : drops)
@@ -785,9 +789,12 @@ void DrawLoveBackground(QPainter &p)
     using namespace LoveInk;
     FillVertical(p, QRectF(QPointF(0, 0), CategorySize), SkyTop, SkyBottom);
     p.fillPath(CrescentPath(QPointF(26, 18), 11, QPointF(5, -4)), Ink::MoonYellow);
-    struct Float { qreal x, y, size; };
+    struct Float
+    {
+        qreal x, y, size;
+    };
     const Float hearts[] = {
-        {14, 52, 10}, {50, 26, 7}, {66, 56, 12}, {92, 14, 9}, {112, 44, 7},
+        {14, 52, 10}, {50, 26, 7},  {66, 56, 12}, {92, 14, 9},  {112, 44, 7},
         {136, 20, 8}, {150, 60, 6}, {244, 58, 7}, {246, 10, 6},
     };
     for (const Float &h : hearts)
@@ -1151,8 +1158,13 @@ QImage DrawArrowGlyph(bool pointsRight, int ratio)
         p.scale(-1, 1);
     }
     const QPolygonF arrow({
-        QPointF(2, 8.5), QPointF(13, 1), QPointF(13, 5.5), QPointF(33, 5.5),
-        QPointF(33, 11.5), QPointF(13, 11.5), QPointF(13, 16),
+        QPointF(2, 8.5),
+        QPointF(13, 1),
+        QPointF(13, 5.5),
+        QPointF(33, 5.5),
+        QPointF(33, 11.5),
+        QPointF(13, 11.5),
+        QPointF(13, 16),
     });
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

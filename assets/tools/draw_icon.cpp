@@ -111,7 +111,8 @@ QPainterPath SparklePath(QPointF c, qreal r)
     return path;
 }
 
-const RadialFill BallGradient{QPointF(96, 76), 150, {{0, IconInk::BallLight}, {0.5, IconInk::BallMid}, {1, IconInk::BallDark}}};
+const RadialFill BallGradient{
+    QPointF(96, 76), 150, {{0, IconInk::BallLight}, {0.5, IconInk::BallMid}, {1, IconInk::BallDark}}};
 
 std::vector<Shape> IconShapes()
 {
@@ -235,8 +236,8 @@ QString IconSvg()
     QTextStream out(&svg);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<!-- Drawn by scripts/draw-assets; edit assets/tools/draw_icon.cpp, not this file. -->\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Grid << "\" height=\"" << Grid
-        << "\" viewBox=\"0 0 " << Grid << ' ' << Grid << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Grid << "\" height=\"" << Grid << "\" viewBox=\"0 0 "
+        << Grid << ' ' << Grid << "\">\n"
         << "  <defs>\n"
         << "    <radialGradient id=\"ball\" gradientUnits=\"userSpaceOnUse\" cx=\"" << Number(BallGradient.centre.x())
         << "\" cy=\"" << Number(BallGradient.centre.y()) << "\" r=\"" << Number(BallGradient.radius) << "\">\n";

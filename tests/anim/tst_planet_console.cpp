@@ -9,10 +9,10 @@
 
 namespace {
 
-const QString BuiltInTable = QStringLiteral(
-    "_Merkuhr 3 4 14_Mars    1 10 30_Venus   3 18 31_Jupiter 2 11 25_Saturn  2 10 22"
-    "_Uhranus 1 11 24_Neptun  2 12 36_Pluto   3 14 43_Ceres   3 15 32_Eris    2 16 40"
-    "_Alvin   3 49 0_Dave    4 50 0_Sonne   1 13 26");
+const QString BuiltInTable =
+    QStringLiteral("_Merkuhr 3 4 14_Mars    1 10 30_Venus   3 18 31_Jupiter 2 11 25_Saturn  2 10 22"
+                   "_Uhranus 1 11 24_Neptun  2 12 36_Pluto   3 14 43_Ceres   3 15 32_Eris    2 16 40"
+                   "_Alvin   3 49 0_Dave    4 50 0_Sonne   1 13 26");
 
 const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort...");
 const QString BarStart = QStringLiteral("empfange Daten [");
@@ -265,8 +265,7 @@ void TestPlanetConsole::markerMovesOneDashEveryTenTicks_data()
     QTest::addColumn<QString>("table");
     for (const PlanetRow &r : ParseRows(BuiltInTable))
         if (r.c > 0)
-            QTest::newRow(qPrintable(r.name))
-                << QStringLiteral("_%1 %2 %3 %4").arg(r.name).arg(r.a).arg(r.b).arg(r.c);
+            QTest::newRow(qPrintable(r.name)) << QStringLiteral("_%1 %2 %3 %4").arg(r.name).arg(r.a).arg(r.b).arg(r.c);
     QTest::newRow("70 s reception caps both runs at 60") << QStringLiteral("_Weit 0 0 70");
     QTest::newRow("61 s reception") << QStringLiteral("_Weit 1 1 61");
     QTest::newRow("1 s reception") << QStringLiteral("_Kurz 1 1 1");
@@ -289,8 +288,8 @@ void TestPlanetConsole::markerMovesOneDashEveryTenTicks()
         const int before = (k - 1) / 10;
         QCOMPARE(s, PlanetBar(std::min(before, 60), std::min(c - before, 60)));
         QCOMPARE(p.Shown.StatusColour, Colours::Aqua);
-        longestRun = std::max({longestRun, int(s.indexOf(u'|') - BarStart.size()),
-                               int(s.size() - 1 - s.indexOf(u'|') - 1)});
+        longestRun =
+            std::max({longestRun, int(s.indexOf(u'|') - BarStart.size()), int(s.size() - 1 - s.indexOf(u'|') - 1)});
     }
     QCOMPARE(k, 10 * c + 9);
     QCOMPARE(longestRun, std::min(c, 60));
@@ -412,8 +411,7 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     const auto snapshot = [&console] {
         QStringList s;
         for (const PlanetRecord &p : console.planets | std::views::drop(1))
-            s << p.Shown.Name << p.Shown.Status
-              << QString::number(p.Shown.StatusColour) << QString::number(p.Counter);
+            s << p.Shown.Name << p.Shown.Status << QString::number(p.Shown.StatusColour) << QString::number(p.Counter);
         return s;
     };
     const QStringList finished = snapshot();
@@ -462,10 +460,8 @@ void TestPlanetConsole::overflowAbandonsTheTick_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("failingTick");
     QTest::addColumn<QString>("statusLeft");
-    QTest::newRow("answer wait end beyond 32 bits")
-        << QStringLiteral("_Fern 1 214748364 1") << 11 << RequestText;
-    QTest::newRow("reception bar beyond 32 bits")
-        << QStringLiteral("_Fern 1 1 214748364") << 21 << RequestText;
+    QTest::newRow("answer wait end beyond 32 bits") << QStringLiteral("_Fern 1 214748364 1") << 11 << RequestText;
+    QTest::newRow("reception bar beyond 32 bits") << QStringLiteral("_Fern 1 1 214748364") << 21 << RequestText;
 }
 
 void TestPlanetConsole::overflowAbandonsTheTick()

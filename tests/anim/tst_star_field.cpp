@@ -90,7 +90,8 @@ void TestStarField::firstPopulation_data()
     for (bool fromEmpty : {true, false}) {
         const char *start = fromEmpty ? "first tick" : "no survivor";
         QTest::addRow("%s, i mod 5 = 0 starts near the far side", start) << fromEmpty << 0 << 750 - 191 << 750 << -1;
-        QTest::addRow("%s, i mod 5 = 1 starts inside the near quarter", start) << fromEmpty << 1 << 20 << 20 + 191 << -1;
+        QTest::addRow("%s, i mod 5 = 1 starts inside the near quarter", start)
+            << fromEmpty << 1 << 20 << 20 + 191 << -1;
         QTest::addRow("%s, i mod 5 = 2 has speed 8", start) << fromEmpty << 2 << 2 << 386 << 8;
         QTest::addRow("%s, i mod 5 = 3 has speed 4", start) << fromEmpty << 3 << 2 << 386 << 4;
         QTest::addRow("%s, i mod 5 = 4 is a plain new star", start) << fromEmpty << 4 << 2 << 386 << 0;
@@ -179,9 +180,12 @@ void TestStarField::survivorsTakeTheTieOrder_data()
         << QList<int>{10, 20, 30, 40, 50, 60, 70} << QList<int>{1, 3, 5, 7, 6, 4, 2};
 
     // The ordered sort's pattern for 250 equal keys, run by run.
-    struct Run { int from, to, step; };
-    const Run runs[] = {{1, 49, 2}, {101, 149, 2}, {150, 102, -2}, {201, 249, 2}, {250, 202, -2},
-                        {151, 199, 2}, {200, 152, -2}, {51, 99, 2}, {100, 2, -2}};
+    struct Run
+    {
+        int from, to, step;
+    };
+    const Run runs[] = {{1, 49, 2},    {101, 149, 2},  {150, 102, -2}, {201, 249, 2}, {250, 202, -2},
+                        {151, 199, 2}, {200, 152, -2}, {51, 99, 2},    {100, 2, -2}};
     QList<int> all;
     QList<int> pattern;
     for (int i = 1; i <= StarCount; ++i)

@@ -169,8 +169,14 @@ void TestTitlePage::titleLayout()
 {
     const int ys[] = {90, 127, 164, 201, 233, 265, 297, 329, 361, 380, 399, 418};
     const int sizes[] = {37, 37, 37, 32, 32, 32, 32, 32, 19, 19, 19, 19};
-    const char16_t *texts[] = {u"Dein Gruselomat für die", u"nächsten Wochen.", u"",
-                               u"Alles stimmt! Garantiert!", u"Die Stärne lügen nicht!", u"", u"", u""};
+    const char16_t *texts[] = {u"Dein Gruselomat für die",
+                               u"nächsten Wochen.",
+                               u"",
+                               u"Alles stimmt! Garantiert!",
+                               u"Die Stärne lügen nicht!",
+                               u"",
+                               u"",
+                               u""};
 
     const std::vector<TitleLine> lines = LayOutTitleLines(Width);
     QCOMPARE(int(lines.size()), 13);

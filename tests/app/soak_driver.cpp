@@ -280,8 +280,8 @@ void SoakDriver::SendKey(const SoakEvent &event)
     }
     m_modifiers = press ? (m_modifiers | own) : (m_modifiers & ~own);
     QWidget *top = m_hidden ? static_cast<QWidget *>(m_hidden.data()) : m_aa.get();
-    qt_handleKeyEvent(top->windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease, event.key,
-                      event.modifiers, event.text, event.autoRepeat);
+    qt_handleKeyEvent(top->windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease, event.key, event.modifiers,
+                      event.text, event.autoRepeat);
 }
 
 bool SoakDriver::Tick(bool dos)

@@ -9,9 +9,9 @@ namespace {
 // Keys a user reaches for: arrows most, letters (the hidden sequence's among them), digits,
 // the navigation and editing keys, function keys.
 constexpr std::array OtherKeys = {
-    Qt::Key_Space,    Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
-    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Home,  Qt::Key_End,     Qt::Key_PageUp,
-    Qt::Key_PageDown, Qt::Key_F1,     Qt::Key_F4,     Qt::Key_F10,    Qt::Key_Menu,    Qt::Key_Minus,
+    Qt::Key_Space,     Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Escape,
+    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Home, Qt::Key_End,     Qt::Key_PageUp,
+    Qt::Key_PageDown,  Qt::Key_F1,     Qt::Key_F4,     Qt::Key_F10,  Qt::Key_Menu,    Qt::Key_Minus,
 };
 constexpr std::array ArrowKeys = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
 constexpr std::array ModifierKeys = {Qt::Key_Control, Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Meta};
@@ -105,7 +105,9 @@ QString Describe(const SoakEvent &e)
                                         : QStringLiteral("%1,%2").arg(e.pos.x()).arg(e.pos.y());
     switch (e.kind) {
     case K::MousePress:
-        return QStringLiteral("+%1ms press %2 %3 /%4").arg(e.delayMs).arg(ButtonName(e.button), where, ModifierNames(e.modifiers));
+        return QStringLiteral("+%1ms press %2 %3 /%4")
+            .arg(e.delayMs)
+            .arg(ButtonName(e.button), where, ModifierNames(e.modifiers));
     case K::MouseMove:
         return QStringLiteral("+%1ms move %2").arg(e.delayMs).arg(where);
     case K::MouseRelease:

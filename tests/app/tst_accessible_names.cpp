@@ -24,8 +24,8 @@ const QStringList TabNames{QStringLiteral("Hersteller-Information"), QStringLite
 // name themselves by their text; an empty one (a frame behind a text) says nothing.
 void CollectUnnamed(QAccessibleInterface *iface, QStringList &unnamed)
 {
-    static const QList<QAccessible::Role> needNames{QAccessible::PushButton, QAccessible::RadioButton,
-                                                    QAccessible::PageTab,    QAccessible::Graphic,
+    static const QList<QAccessible::Role> needNames{QAccessible::PushButton,  QAccessible::RadioButton,
+                                                    QAccessible::PageTab,     QAccessible::Graphic,
                                                     QAccessible::PageTabList, QAccessible::Notification};
     if (needNames.contains(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty()
         && !iface->state().invisible) {
@@ -126,12 +126,16 @@ void TestAccessibleNames::treeInEachState_data()
     QTest::addColumn<QStringList>("tabStates");
     QTest::addColumn<QString>("thirdTabDescription");
     QTest::addColumn<QString>("weekLabel");
-    QTest::newRow("start") << "start" << QStringList{"sf", "", "d", ""} << "gesperrt" << "LaSeiteNr";
-    QTest::newRow("after five answers") << "answered" << QStringList{"", "sf", "d", ""} << "gesperrt" << "LaSeiteNr";
-    QTest::newRow("during the run") << "running" << QStringList{"d", "sdf", "d", "d"} << "gesperrt" << "1. Woche";
-    QTest::newRow("after the run") << "done" << QStringList{"", "sf", "c", ""} << "erledigt" << "1. Woche";
-    QTest::newRow("after the hidden window's button")
-        << "hidden" << QStringList{"", "", "sf", ""} << "gesperrt" << "LaSeiteNr";
+    QTest::newRow("start") << "start" << QStringList{"sf", "", "d", ""} << "gesperrt"
+                           << "LaSeiteNr";
+    QTest::newRow("after five answers") << "answered" << QStringList{"", "sf", "d", ""} << "gesperrt"
+                                        << "LaSeiteNr";
+    QTest::newRow("during the run") << "running" << QStringList{"d", "sdf", "d", "d"} << "gesperrt"
+                                    << "1. Woche";
+    QTest::newRow("after the run") << "done" << QStringList{"", "sf", "c", ""} << "erledigt"
+                                   << "1. Woche";
+    QTest::newRow("after the hidden window's button") << "hidden" << QStringList{"", "", "sf", ""} << "gesperrt"
+                                                      << "LaSeiteNr";
 }
 
 void TestAccessibleNames::treeInEachState()
@@ -283,9 +287,10 @@ void TestAccessibleNames::questionGroupsHoldTheirAnswers_data()
         << "beim Mittagessen";
     QTest::newRow("sex drive") << 14 << 6 << "Was ist dein Geschlechts-Trieb?"
                                << "ich bin heterosexuell und homosexuell";
-    QTest::newRow("star sign") << 20 << 13 << "Was ist dein Stärnzeichen?" << "Löwe oder Tiger";
-    QTest::newRow("mood, with a two-line answer")
-        << 33 << 10 << "Was ist deine Stimmung jetzt?" << "ich bin voll aufgeladen und leistungsbereit (= Paua-Tüp)";
+    QTest::newRow("star sign") << 20 << 13 << "Was ist dein Stärnzeichen?"
+                               << "Löwe oder Tiger";
+    QTest::newRow("mood, with a two-line answer") << 33 << 10 << "Was ist deine Stimmung jetzt?"
+                                                  << "ich bin voll aufgeladen und leistungsbereit (= Paua-Tüp)";
 }
 
 void TestAccessibleNames::questionGroupsHoldTheirAnswers()
@@ -347,7 +352,8 @@ void TestAccessibleNames::tabActionsOfTheMainStrip()
 void TestAccessibleNames::actionOfTheExitTabEndsTheProgram()
 {
     Taa &aa = *m_aa;
-    const int status = ExitStatusAfter(&aa, [this] { tab(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
+    const int status = ExitStatusAfter(
+        &aa, [this] { tab(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); });
     QCOMPARE(status, 0);
     QCOMPARE(aa.MainTabStrip->Selected, 4);
     QVERIFY(!aa.isVisible());

@@ -78,31 +78,49 @@ void TestAnswerButton::choosingKeys_data()
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<QStringList>("clicks");
     const int none = Qt::NoModifier;
-    QTest::newRow("PgDn") << "1.2 2.1" << "1.2" << int(Qt::Key_PageDown) << none << "1.3 2.1" << "1.3"
-                          << QStringList{"1.3"};
-    QTest::newRow("PgUp") << "1.2" << "1.2" << int(Qt::Key_PageUp) << none << "1.1" << "1.1" << QStringList{"1.1"};
-    QTest::newRow("Home") << "1.3" << "1.3" << int(Qt::Key_Home) << none << "1.1" << "1.1" << QStringList{"1.1"};
-    QTest::newRow("End") << "2.2" << "2.2" << int(Qt::Key_End) << none << "2.4" << "2.4" << QStringList{"2.4"};
-    QTest::newRow("PgDn on the last answer") << "1.4" << "1.4" << int(Qt::Key_PageDown) << none << "1.4" << "1.4"
-                                             << QStringList{};
-    QTest::newRow("PgUp on the first answer") << "2.1" << "2.1" << int(Qt::Key_PageUp) << none << "2.1" << "2.1"
-                                              << QStringList{};
-    QTest::newRow("Home on the chosen first answer")
-        << "1.1" << "1.1" << int(Qt::Key_Home) << none << "1.1" << "1.1" << QStringList{"1.1"};
-    QTest::newRow("PgDn, nothing chosen: the focused answer counts")
-        << "" << "1.1" << int(Qt::Key_PageDown) << none << "1.2" << "1.2" << QStringList{"1.2"};
-    QTest::newRow("Home, nothing chosen, on the first answer")
-        << "" << "1.1" << int(Qt::Key_Home) << none << "1.1" << "1.1" << QStringList{"1.1"};
-    QTest::newRow("PgDn from an answer not chosen")
-        << "1.1" << "1.3" << int(Qt::Key_PageDown) << none << "1.4" << "1.4" << QStringList{"1.4"};
-    QTest::newRow("Space on an answer not chosen")
-        << "1.1" << "1.3" << int(Qt::Key_Space) << none << "1.3" << "1.3" << QStringList{"1.3"};
-    QTest::newRow("Space on the chosen answer") << "1.2" << "1.2" << int(Qt::Key_Space) << none << "1.2" << "1.2"
-                                                << QStringList{"1.2"};
-    QTest::newRow("Ctrl+PgDn is not an answer key") << "1.2" << "1.2" << int(Qt::Key_PageDown)
-                                                    << int(Qt::ControlModifier) << "1.2" << "1.2" << QStringList{};
-    QTest::newRow("Shift+End is not an answer key") << "1.2" << "1.2" << int(Qt::Key_End) << int(Qt::ShiftModifier)
-                                                    << "1.2" << "1.2" << QStringList{};
+    QTest::newRow("PgDn") << "1.2 2.1"
+                          << "1.2" << int(Qt::Key_PageDown) << none << "1.3 2.1"
+                          << "1.3" << QStringList{"1.3"};
+    QTest::newRow("PgUp") << "1.2"
+                          << "1.2" << int(Qt::Key_PageUp) << none << "1.1"
+                          << "1.1" << QStringList{"1.1"};
+    QTest::newRow("Home") << "1.3"
+                          << "1.3" << int(Qt::Key_Home) << none << "1.1"
+                          << "1.1" << QStringList{"1.1"};
+    QTest::newRow("End") << "2.2"
+                         << "2.2" << int(Qt::Key_End) << none << "2.4"
+                         << "2.4" << QStringList{"2.4"};
+    QTest::newRow("PgDn on the last answer") << "1.4"
+                                             << "1.4" << int(Qt::Key_PageDown) << none << "1.4"
+                                             << "1.4" << QStringList{};
+    QTest::newRow("PgUp on the first answer") << "2.1"
+                                              << "2.1" << int(Qt::Key_PageUp) << none << "2.1"
+                                              << "2.1" << QStringList{};
+    QTest::newRow("Home on the chosen first answer") << "1.1"
+                                                     << "1.1" << int(Qt::Key_Home) << none << "1.1"
+                                                     << "1.1" << QStringList{"1.1"};
+    QTest::newRow("PgDn, nothing chosen: the focused answer counts") << ""
+                                                                     << "1.1" << int(Qt::Key_PageDown) << none << "1.2"
+                                                                     << "1.2" << QStringList{"1.2"};
+    QTest::newRow("Home, nothing chosen, on the first answer") << ""
+                                                               << "1.1" << int(Qt::Key_Home) << none << "1.1"
+                                                               << "1.1" << QStringList{"1.1"};
+    QTest::newRow("PgDn from an answer not chosen") << "1.1"
+                                                    << "1.3" << int(Qt::Key_PageDown) << none << "1.4"
+                                                    << "1.4" << QStringList{"1.4"};
+    QTest::newRow("Space on an answer not chosen") << "1.1"
+                                                   << "1.3" << int(Qt::Key_Space) << none << "1.3"
+                                                   << "1.3" << QStringList{"1.3"};
+    QTest::newRow("Space on the chosen answer") << "1.2"
+                                                << "1.2" << int(Qt::Key_Space) << none << "1.2"
+                                                << "1.2" << QStringList{"1.2"};
+    QTest::newRow("Ctrl+PgDn is not an answer key")
+        << "1.2"
+        << "1.2" << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "1.2"
+        << "1.2" << QStringList{};
+    QTest::newRow("Shift+End is not an answer key") << "1.2"
+                                                    << "1.2" << int(Qt::Key_End) << int(Qt::ShiftModifier) << "1.2"
+                                                    << "1.2" << QStringList{};
 }
 
 void TestAnswerButton::choosingKeys()
@@ -132,7 +150,8 @@ void TestAnswerButton::choiceIsAnnounced()
     for (AnswerButton *answer : m_answers) {
         connect(answer, &QAbstractButton::toggled, this, [&focusedWhenChecked, answer](bool checked) {
             if (checked)
-                focusedWhenChecked << answer->objectName() + (answer->hasFocus() ? QStringLiteral(" focused") : QString());
+                focusedWhenChecked << answer->objectName()
+                        + (answer->hasFocus() ? QStringLiteral(" focused") : QString());
         });
     }
     m_answers[1]->setChecked(true);

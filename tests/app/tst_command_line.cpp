@@ -58,19 +58,22 @@ void TestCommandLine::answer()
         break;
     case Reply::Help:
         QVERIFY(answer);
-        QVERIFY(answer->startsWith(QStringLiteral("Usage: gruselomat [--help | --version]\n"
-                                                  "       gruselomat --horoscope A,B,C,D,E [--week N] [--pdf FILE]\n\n")));
+        QVERIFY(
+            answer->startsWith(QStringLiteral("Usage: gruselomat [--help | --version]\n"
+                                              "       gruselomat --horoscope A,B,C,D,E [--week N] [--pdf FILE]\n\n")));
         QVERIFY(answer->contains(QLatin1String("\n  Left, Down      previous week on the results page\n")));
         QVERIFY(answer->contains(QLatin1String("\n  Ctrl+Q          quit\n")));
         QVERIFY(answer->contains(QLatin1String("\"[X] Programm-Ende\"")));
-        QVERIFY(answer->contains(QStringLiteral("a right click, the Menu key or Shift+F10 opens a menu:\n"
-                                                "  Ctrl+C          copy the week shown, as text and HTML\n"
-                                                "  Ctrl+S          save the week shown as a PNG picture\n"
-                                                "  Ctrl+Shift+S    save the whole horoscope as a PDF, one week per A4 page\n"
-                                                "  Ctrl+P          print the whole horoscope\n")));
+        QVERIFY(answer->contains(
+            QStringLiteral("a right click, the Menu key or Shift+F10 opens a menu:\n"
+                           "  Ctrl+C          copy the week shown, as text and HTML\n"
+                           "  Ctrl+S          save the week shown as a PNG picture\n"
+                           "  Ctrl+Shift+S    save the whole horoscope as a PDF, one week per A4 page\n"
+                           "  Ctrl+P          print the whole horoscope\n")));
         QVERIFY(answer->contains(QLatin1String("\n  --week N        with --horoscope: only week N (1 to 24)\n")));
         QVERIFY(answer->contains(QLatin1String("exit status 2")));
-        QVERIFY(answer->endsWith(QLatin1String("Without --horoscope, --week or --pdf, any other argument is ignored.\n")));
+        QVERIFY(
+            answer->endsWith(QLatin1String("Without --horoscope, --week or --pdf, any other argument is ignored.\n")));
         break;
     }
 }

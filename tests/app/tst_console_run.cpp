@@ -233,7 +233,7 @@ void TestConsoleRun::longReceptionCapsEachDashRunAt60()
     QCOMPARE(planet.ReceiveDuration, 750);
 
     compute();
-    int k = 0;  // tick of the reception
+    int k = 0; // tick of the reception
     while (planet.Counter < 9000 && m_tick < 5000) {
         tick();
         if (planet.Counter <= 4000 || planet.Counter >= 9000)
@@ -308,13 +308,13 @@ void TestConsoleRun::arrowPicturesShowOneWholeArrow()
         }
     }
     QVERIFY(opaque > 0);
-    QVERIFY(onConsole > 0);  // the rows the console covers are drawn by the second picture
+    QVERIFY(onConsole > 0); // the rows the console covers are drawn by the second picture
 }
 
 void TestConsoleRun::clicksDuringTheRunDoNothing_data()
 {
-    QTest::addColumn<int>("tab");     // a tab clicked on the strip, 0: none
-    QTest::addColumn<int>("answer");  // an answer clicked, 0: none
+    QTest::addColumn<int>("tab"); // a tab clicked on the strip, 0: none
+    QTest::addColumn<int>("answer"); // an answer clicked, 0: none
     QTest::newRow("tab 1") << 1 << 0;
     QTest::newRow("tab 2") << 2 << 0;
     QTest::newRow("tab 4") << 4 << 0;

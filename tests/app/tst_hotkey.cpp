@@ -20,8 +20,8 @@
 namespace {
 
 const QHash<QString, int> KeyNames = {
-    {QStringLiteral("G"), Qt::Key_G},         {QStringLiteral("M"), Qt::Key_M},
-    {QStringLiteral("X"), Qt::Key_X},         {QStringLiteral("Shift"), Qt::Key_Shift},
+    {QStringLiteral("G"), Qt::Key_G},          {QStringLiteral("M"), Qt::Key_M},
+    {QStringLiteral("X"), Qt::Key_X},          {QStringLiteral("Shift"), Qt::Key_Shift},
     {QStringLiteral("Ctrl"), Qt::Key_Control}, {QStringLiteral("Alt"), Qt::Key_Alt},
 };
 
@@ -105,32 +105,61 @@ void TestHotkey::keySequence_data()
     QTest::addColumn<QString>("armedAfter");
     QTest::addColumn<QString>("openedBy");
 
-    QTest::newRow("title page: first then second letter opens") << 1 << false << "G M" << "A-" << ".O";
-    QTest::newRow("results page: first then second letter opens") << 3 << false << "G M" << "A-" << ".O";
-    QTest::newRow("questionnaire with nothing focused opens") << 2 << false << "G M" << "A-" << ".O";
-    QTest::newRow("questionnaire with an answer focused: nothing") << 2 << true << "G M" << "--" << "..";
-    QTest::newRow("modifiers pressed one by one, then the letters")
-        << 1 << false << "Ctrl/- Alt/C Shift/CA G M" << "---A-" << "....O";
-    QTest::newRow("second letter first: no window, the next second letter opens")
-        << 1 << false << "M G M" << "-A-" << "..O";
-    QTest::newRow("Shift released and pressed again disarms")
-        << 1 << false << "G ^Shift/CAS Shift/CA M" << "AA--" << "....";
+    QTest::newRow("title page: first then second letter opens") << 1 << false << "G M"
+                                                                << "A-"
+                                                                << ".O";
+    QTest::newRow("results page: first then second letter opens") << 3 << false << "G M"
+                                                                  << "A-"
+                                                                  << ".O";
+    QTest::newRow("questionnaire with nothing focused opens") << 2 << false << "G M"
+                                                              << "A-"
+                                                              << ".O";
+    QTest::newRow("questionnaire with an answer focused: nothing") << 2 << true << "G M"
+                                                                   << "--"
+                                                                   << "..";
+    QTest::newRow("modifiers pressed one by one, then the letters") << 1 << false << "Ctrl/- Alt/C Shift/CA G M"
+                                                                    << "---A-"
+                                                                    << "....O";
+    QTest::newRow("second letter first: no window, the next second letter opens") << 1 << false << "M G M"
+                                                                                  << "-A-"
+                                                                                  << "..O";
+    QTest::newRow("Shift released and pressed again disarms") << 1 << false << "G ^Shift/CAS Shift/CA M"
+                                                              << "AA--"
+                                                              << "....";
     QTest::newRow("Shift pressed again with Shift already in the state disarms")
-        << 1 << false << "G ^Shift/CAS Shift/CAS M" << "AA--" << "....";
-    QTest::newRow("Ctrl released and pressed again disarms")
-        << 1 << false << "G ^Ctrl/CAS Ctrl/AS M" << "AA--" << "....";
-    QTest::newRow("Alt released and pressed again disarms")
-        << 1 << false << "G ^Alt/CAS Alt/CS M" << "AA--" << "....";
-    QTest::newRow("repeats of the first letter keep it armed") << 1 << false << "G G G M" << "AAA-" << "...O";
-    QTest::newRow("another letter in between disarms") << 1 << false << "G X M" << "A--" << "...";
-    QTest::newRow("releasing the first letter keeps it armed") << 1 << false << "G ^G/CAS M" << "AA-" << "..O";
-    QTest::newRow("second letter with Ctrl+Alt only leaves it armed")
-        << 1 << false << "G M/CA M" << "AA-" << "..O";
-    QTest::newRow("second letter without modifiers leaves it armed") << 3 << false << "G M/- M" << "AA-" << "..O";
-    QTest::newRow("first letter with Ctrl+Shift does not arm") << 1 << false << "G/CS M" << "--" << "..";
-    QTest::newRow("second letter with Alt+Shift leaves it disarmed") << 1 << false << "M/AS M" << "--" << "..";
-    QTest::newRow("after the window closed the sequence starts again")
-        << 1 << false << "G M M G M" << "A--A-" << ".O..O";
+        << 1 << false << "G ^Shift/CAS Shift/CAS M"
+        << "AA--"
+        << "....";
+    QTest::newRow("Ctrl released and pressed again disarms") << 1 << false << "G ^Ctrl/CAS Ctrl/AS M"
+                                                             << "AA--"
+                                                             << "....";
+    QTest::newRow("Alt released and pressed again disarms") << 1 << false << "G ^Alt/CAS Alt/CS M"
+                                                            << "AA--"
+                                                            << "....";
+    QTest::newRow("repeats of the first letter keep it armed") << 1 << false << "G G G M"
+                                                               << "AAA-"
+                                                               << "...O";
+    QTest::newRow("another letter in between disarms") << 1 << false << "G X M"
+                                                       << "A--"
+                                                       << "...";
+    QTest::newRow("releasing the first letter keeps it armed") << 1 << false << "G ^G/CAS M"
+                                                               << "AA-"
+                                                               << "..O";
+    QTest::newRow("second letter with Ctrl+Alt only leaves it armed") << 1 << false << "G M/CA M"
+                                                                      << "AA-"
+                                                                      << "..O";
+    QTest::newRow("second letter without modifiers leaves it armed") << 3 << false << "G M/- M"
+                                                                     << "AA-"
+                                                                     << "..O";
+    QTest::newRow("first letter with Ctrl+Shift does not arm") << 1 << false << "G/CS M"
+                                                               << "--"
+                                                               << "..";
+    QTest::newRow("second letter with Alt+Shift leaves it disarmed") << 1 << false << "M/AS M"
+                                                                     << "--"
+                                                                     << "..";
+    QTest::newRow("after the window closed the sequence starts again") << 1 << false << "G M M G M"
+                                                                       << "A--A-"
+                                                                       << ".O..O";
 }
 
 void TestHotkey::keySequence()
@@ -194,7 +223,7 @@ void TestHotkey::secondLetterOpensTheRealWindowModally()
     Deliver(aa, QStringLiteral("M"));
 
     QVERIFY(sawModal);
-    QVERIFY(seen.isNull());  // destroyed when it closed
+    QVERIFY(seen.isNull()); // destroyed when it closed
     QVERIFY(focusOnButton);
     QCOMPARE(credit, BuildCreditText());
     QVERIFY(closedByLetter);

@@ -361,7 +361,7 @@ void TestMainWindow::formKeyDownRoutesByModifiers()
 
 void TestMainWindow::keysReachTheWindowOnlyWithoutFocusedControl_data()
 {
-    QTest::addColumn<int>("focusedAnswer");  // 0: no control holds the focus
+    QTest::addColumn<int>("focusedAnswer"); // 0: no control holds the focus
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("reachesWindow");
     QTest::newRow("nothing focused") << 0 << 2 << true;
@@ -438,7 +438,7 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
 void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
 {
     QTest::addColumn<QString>("planets");
-    QTest::addColumn<int>("shortPool");  // 1..6: that pool loses its last text; 0: none
+    QTest::addColumn<int>("shortPool"); // 1..6: that pool loses its last text; 0: none
     QTest::addColumn<QString>("message");
     const QString table = PlanetTableText();
     const QString mars = QStringLiteral("Mars    1 10 30");
@@ -451,7 +451,8 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
     QTest::newRow("planet number whose tenfold overflows")
         << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
         << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten");
-    QTest::newRow("pools of 24, 24, 23, 24, 24, 24") << table << 3
+    QTest::newRow("pools of 24, 24, 23, 24, 24, 24")
+        << table << 3
         << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz");
 }
 

@@ -269,8 +269,9 @@ void TestPageBuilder::multiLineAnswerBreaksItsLine()
 {
     const QRadioButton *answer41 = m_aa->QuestionButtons[41];
     QCOMPARE(answer41->height(), 36);
-    QCOMPARE(answer41->text(),
-             QStringLiteral("meine Stimmung weiß ich erst dann, wenn ich in einen Spiegel\ngesehen habe (= Spiegel-Tüp)"));
+    QCOMPARE(
+        answer41->text(),
+        QStringLiteral("meine Stimmung weiß ich erst dann, wenn ich in einen Spiegel\ngesehen habe (= Spiegel-Tüp)"));
     QCOMPARE(m_aa->QuestionButtons[42]->y(), answer41->y() + 36);
     QCOMPARE(m_aa->QuestionButtons[42]->height(), 18);
     QVERIFY(answer41->sizeHint().height() > m_aa->QuestionButtons[42]->sizeHint().height());
@@ -296,8 +297,7 @@ void TestPageBuilder::planetLines_data()
     const std::vector<PlanetValues> planets = ParsePlanetTable(PlanetTableText());
     for (int i = 1; i <= 13; ++i) {
         const PlanetValues &p = planets[i];
-        QTest::addRow("planet %d", i)
-            << i << p.Name << QList<int>{p.RequestDelay, p.AnswerDelay, p.ReceiveDuration};
+        QTest::addRow("planet %d", i) << i << p.Name << QList<int>{p.RequestDelay, p.AnswerDelay, p.ReceiveDuration};
     }
 }
 
@@ -483,16 +483,17 @@ void TestPageBuilder::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::newRow("welcome label") << QStringLiteral("welcome label")
-        << QStringLiteral(" Hetzlich willkommen im Gruselomat-Program, das dir deine Zukunft verräht.\n"
-                          " Bitte beantworte hier die Fragen und mache danach ein Klick-Geräusch auf\n"
-                          " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\n"
-                          " sagen. Die Stärne lügen nicht!");
-    QTest::newRow("LaDosIntro") << QStringLiteral("LaDosIntro")
-        << QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten...");
-    QTest::newRow("LaDosOutro") << QStringLiteral("LaDosOutro")
-        << QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen.");
-    QTest::newRow("LaPfeiltasten") << QStringLiteral("LaPfeiltasten")
-        << QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich.");
+                                   << QStringLiteral(
+                                          " Hetzlich willkommen im Gruselomat-Program, das dir deine Zukunft verräht.\n"
+                                          " Bitte beantworte hier die Fragen und mache danach ein Klick-Geräusch auf\n"
+                                          " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\n"
+                                          " sagen. Die Stärne lügen nicht!");
+    QTest::newRow("LaDosIntro") << QStringLiteral(
+        "LaDosIntro") << QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten...");
+    QTest::newRow("LaDosOutro") << QStringLiteral(
+        "LaDosOutro") << QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen.");
+    QTest::newRow("LaPfeiltasten") << QStringLiteral(
+        "LaPfeiltasten") << QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich.");
     QTest::newRow("LaSeiteNr") << QStringLiteral("LaSeiteNr") << QStringLiteral("LaSeiteNr");
     QTest::newRow("BuBerechnen") << QStringLiteral("BuBerechnen") << QStringLiteral("Gruselomat berechnen");
     QTest::newRow("title 6") << QStringLiteral("title 6") << QStringLiteral(" das passiert \n außerdem ");

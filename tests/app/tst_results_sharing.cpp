@@ -141,7 +141,7 @@ private:
     CaughtMessages m_messages;
     QTemporaryDir m_dir;
     QList<SaveRequest> m_requests;
-    QString m_answer;  // what the recorded file dialog answers
+    QString m_answer; // what the recorded file dialog answers
     QStringList m_failures;
     int m_printerSetUps = 0;
     bool m_printerAccepts = true;
@@ -264,9 +264,9 @@ void TestResultsSharing::nothingBeforeAWeekIsShown_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<Key>("key");
-    const QList<QPair<Key, const char *>> keys{{Key::Copy, "Ctrl+C"},    {Key::SavePicture, "Ctrl+S"},
-                                               {Key::SavePdf, "Ctrl+Shift+S"}, {Key::Print, "Ctrl+P"},
-                                               {Key::Menu, "Menu"},       {Key::ShiftF10, "Shift+F10"}};
+    const QList<QPair<Key, const char *>> keys{
+        {Key::Copy, "Ctrl+C"},  {Key::SavePicture, "Ctrl+S"}, {Key::SavePdf, "Ctrl+Shift+S"},
+        {Key::Print, "Ctrl+P"}, {Key::Menu, "Menu"},          {Key::ShiftF10, "Shift+F10"}};
     const QList<const char *> states{"title page at start", "questionnaire after computing",
                                      "results unlocked by the hidden window, no week yet"};
     for (int s = 0; s < states.size(); ++s) {
@@ -509,12 +509,12 @@ void TestResultsSharing::unwritablePathIsReported_data()
     const QString missing = m_dir.filePath(QStringLiteral("fehlt/datei"));
     const QString folder = m_dir.path();
     const QString saveFailed = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2");
-    for (const auto &[key, name, suffix] : {std::tuple{Key::SavePicture, "picture", ".png"},
-                                            std::tuple{Key::SavePdf, "PDF", ".pdf"}}) {
+    for (const auto &[key, name, suffix] :
+         {std::tuple{Key::SavePicture, "picture", ".png"}, std::tuple{Key::SavePdf, "PDF", ".pdf"}}) {
         QTest::addRow("%s in a missing folder", name)
             << key << missing + suffix << saveFailed.arg(missing + suffix, "No such file or directory");
-        QTest::addRow("%s onto a folder", name) << key << folder
-                                                << saveFailed.arg(folder, "Filename refers to a directory");
+        QTest::addRow("%s onto a folder", name)
+            << key << folder << saveFailed.arg(folder, "Filename refers to a directory");
         QTest::addRow("%s where no file can be made", name)
             << key << QStringLiteral("/proc/gruselomat") + suffix
             << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix, "No such file or directory");

@@ -76,7 +76,8 @@ void TestSoak::randomEventsKeepTheWindowSound()
     if (!result.failure.isEmpty()) {
         const SoakResult shortest = result.failedAt > 0 ? ShortestFailingPrefix(seed, result) : result;
         const int64_t prefix = shortest.failedAt > 0 ? shortest.failedAt : result.failedAt;
-        QString report = QStringLiteral("seed %1 fails after event %2: %3\n").arg(seed).arg(result.failedAt).arg(result.failure);
+        QString report =
+            QStringLiteral("seed %1 fails after event %2: %3\n").arg(seed).arg(result.failedAt).arg(result.failure);
         report += QStringLiteral("shortest failing prefix: %1 events (%2); replay: scripts/soak %1 %3\n")
                       .arg(prefix)
                       .arg(shortest.failure)
@@ -134,14 +135,14 @@ void TestSoak::checksCatchABrokenWindow_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("reported");
 
-    QTest::newRow("a second page on show") << Fault([](Taa &aa) { aa.PaTexte->show(); })
-                                           << "tab 1 is selected but page 3 is shown";
-    QTest::newRow("the selected page hidden") << Fault([](Taa &aa) { aa.PaCopy->hide(); })
-                                              << "tab 1 is selected but page 1 is hidden";
+    QTest::newRow("a second page on show")
+        << Fault([](Taa &aa) { aa.PaTexte->show(); }) << "tab 1 is selected but page 3 is shown";
+    QTest::newRow("the selected page hidden")
+        << Fault([](Taa &aa) { aa.PaCopy->hide(); }) << "tab 1 is selected but page 1 is hidden";
     QTest::newRow("week beyond the last") << Fault([](Taa &aa) { aa.State.WeekNumber = 25; }) << "week 25 out of range";
     QTest::newRow("week below 0") << Fault([](Taa &aa) { aa.State.WeekNumber = -1; }) << "week -1 out of range";
-    QTest::newRow("label behind the week") << Fault([](Taa &aa) { aa.State.WeekNumber = 3; })
-                                           << "week 3 but the label shows \"LaSeiteNr\"";
+    QTest::newRow("label behind the week")
+        << Fault([](Taa &aa) { aa.State.WeekNumber = 3; }) << "week 3 but the label shows \"LaSeiteNr\"";
     QTest::newRow("a back button enabled in week 0")
         << Fault([](Taa &aa) { aa.BuMinusR->setEnabled(true); })
         << "week 0 with the week buttons enabled: back no/yes, forward yes/yes";
@@ -154,8 +155,8 @@ void TestSoak::checksCatchABrokenWindow_data()
                                                    << "order 6 is no permutation: week 24 shows text 25";
     QTest::newRow("an order too short") << Fault([](Taa &aa) { aa.State.CategoryOrder[4].pop_back(); })
                                         << "order 4 has 24 entries";
-    QTest::newRow("an error in a handler") << Fault([](Taa &) { PostErrorBox(QStringLiteral("Range check error")); })
-                                           << "message box: Range check error";
+    QTest::newRow("an error in a handler")
+        << Fault([](Taa &) { PostErrorBox(QStringLiteral("Range check error")); }) << "message box: Range check error";
     QTest::newRow("widgets piling up") << Fault([](Taa &aa) {
         for (int i = 0; i < 9; ++i)
             new QWidget(aa.PaCopy);

@@ -153,7 +153,8 @@ void TestTerminalHoroscope::pdfWithoutDisplay()
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.Err, QByteArray());
     QCOMPARE(PdfPageCount(path), pages);
-    QVERIFY(PdfPageText(path, pages).startsWith(QStringLiteral("Gruselomat 24. Woche Deine Antworten: ein Krankenhaus")));
+    QVERIFY(
+        PdfPageText(path, pages).startsWith(QStringLiteral("Gruselomat 24. Woche Deine Antworten: ein Krankenhaus")));
 }
 
 void TestTerminalHoroscope::badCommandLines_data()
@@ -177,12 +178,11 @@ void TestTerminalHoroscope::badCommandLines_data()
                              << "--week takes a week from 1 to 24, not 25";
     QTest::newRow("week not a number") << QStringList{"--horoscope", "1,1,1,1,1", "--week", "drei"}
                                        << "--week takes a week number, not 'drei'";
-    QTest::newRow("week without answers") << QStringList{"--week", "3"}
-                                          << "--week and --pdf need --horoscope A,B,C,D,E";
+    QTest::newRow("week without answers")
+        << QStringList{"--week", "3"} << "--week and --pdf need --horoscope A,B,C,D,E";
     QTest::newRow("stray argument") << QStringList{"--horoscope", "1,1,1,1,1", "heute"}
                                     << "unexpected argument 'heute'";
-    QTest::newRow("unknown option") << QStringList{"--horoscope", "1,1,1,1,1", "--farbe"}
-                                    << "Unknown option 'farbe'.";
+    QTest::newRow("unknown option") << QStringList{"--horoscope", "1,1,1,1,1", "--farbe"} << "Unknown option 'farbe'.";
     QTest::newRow("week twice") << QStringList{"--horoscope", "1,1,1,1,1", "--week", "1", "--week", "2"}
                                 << "--week is given more than once";
     QTest::newRow("pdf in a missing folder")
@@ -193,9 +193,9 @@ void TestTerminalHoroscope::badCommandLines_data()
     QTest::newRow("pdf where no file can be made")
         << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
         << "cannot write /proc/gruselomat.pdf: No such file or directory";
-    QTest::newRow("bad week before a pdf") << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf",
-                                                          m_dir.filePath(QStringLiteral("never.pdf"))}
-                                           << "--week takes a week from 1 to 24, not 99";
+    QTest::newRow("bad week before a pdf")
+        << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
+        << "--week takes a week from 1 to 24, not 99";
 }
 
 void TestTerminalHoroscope::badCommandLines()

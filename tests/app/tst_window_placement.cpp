@@ -46,12 +46,10 @@ void TestWindowPlacement::clampToWorkArea_data()
     QTest::newRow("past the bottom edge") << QRect(100, 550, 200, 100) << screen << QPoint(100, 500);
     QTest::newRow("area below a top bar") << QRect(100, 10, 200, 100) << QRect(0, 40, 800, 560) << QPoint(100, 40);
     QTest::newRow("exactly filling the area") << QRect(0, 0, 800, 600) << screen << QPoint(0, 0);
-    QTest::newRow("larger: right and bottom edges win")
-        << QRect(-100, -50, 1000, 700) << screen << QPoint(-200, -100);
+    QTest::newRow("larger: right and bottom edges win") << QRect(-100, -50, 1000, 700) << screen << QPoint(-200, -100);
     QTest::newRow("larger than an offset area")
         << QRect(150, 60, 1000, 700) << QRect(100, 50, 800, 600) << QPoint(-100, -50);
-    QTest::newRow("taller only: top outside, left kept")
-        << QRect(300, 0, 200, 650) << screen << QPoint(300, -50);
+    QTest::newRow("taller only: top outside, left kept") << QRect(300, 0, 200, 650) << screen << QPoint(300, -50);
 }
 
 void TestWindowPlacement::clampToWorkArea()
@@ -124,8 +122,8 @@ void TestWindowPlacement::placedByTheOuterFrameBeforeTheFirstPaint_data()
     QTest::newRow("centred, frame learnt when shown") << QSize(300, 200) << false << false << QPoint(250, 310);
     // Outer 308 x 818: the frame's bottom edge on the area's bottom edge, 800 - 818 = -18;
     // clamped by the client's height it would lie at 10.
-    QTest::newRow("frame taller than the area, clamped by the frame") << QSize(300, 790) << false << false
-                                                                      << QPoint(250, 6);
+    QTest::newRow("frame taller than the area, clamped by the frame")
+        << QSize(300, 790) << false << false << QPoint(250, 6);
     // Clamped alone from 700, 700 (frame unknown: client at 500, 600), then by the frame:
     // outer right 804 -> left 492, outer bottom 804 -> top 572.
     QTest::newRow("clamped by the frame") << QSize(300, 200) << true << false << QPoint(496, 596);
@@ -138,7 +136,8 @@ void TestWindowPlacement::placedByTheOuterFrameBeforeTheFirstPaint()
     QFETCH(bool, frameKnownBeforeShow);
     QFETCH(QPoint, clientTopLeft);
     const QMargins frame(4, 24, 4, 4);
-    SetFrameMarginsSource([&](const QWidget *w) { return frameKnownBeforeShow || w->isVisible() ? frame : QMargins(); });
+    SetFrameMarginsSource(
+        [&](const QWidget *w) { return frameKnownBeforeShow || w->isVisible() ? frame : QMargins(); });
     const auto restore = qScopeGuard([] { SetFrameMarginsSource({}); });
 
     QCOMPARE(WorkAreaOf(nullptr), QRect(0, 0, 800, 800));
@@ -161,15 +160,15 @@ void TestWindowPlacement::placedByTheOuterFrameBeforeTheFirstPaint()
 void TestWindowPlacement::childEdgesCountVisibleDirectControlsOnly()
 {
     QWidget window;
-    (new QWidget(&window))->setGeometry(10, 20, 100, 50);   // right 110, bottom 70
-    (new QWidget(&window))->setGeometry(50, 200, 30, 30);   // right 80, bottom 230
+    (new QWidget(&window))->setGeometry(10, 20, 100, 50); // right 110, bottom 70
+    (new QWidget(&window))->setGeometry(50, 200, 30, 30); // right 80, bottom 230
     auto *hidden = new QWidget(&window);
     hidden->setGeometry(500, 500, 10, 10);
     hidden->hide();
     auto *holder = new QWidget(&window);
     holder->setGeometry(0, 0, 5, 5);
-    (new QWidget(holder))->setGeometry(0, 0, 900, 900);     // grandchild: not counted
-    auto *dialog = new QDialog(&window);                    // a window of its own: not counted
+    (new QWidget(holder))->setGeometry(0, 0, 900, 900); // grandchild: not counted
+    auto *dialog = new QDialog(&window); // a window of its own: not counted
     dialog->setGeometry(0, 0, 999, 999);
     QCOMPARE(RightmostChildEdge(&window), 110);
     QCOMPARE(BottommostChildEdge(&window), 230);
@@ -229,12 +228,9 @@ void TestWindowPlacement::leftRelativeTo()
     control->setGeometry(5, 6, 10, 10);
     QObject object;
     const QHash<QString, const QObject *> references{
-        {QStringLiteral("window"), &window},
-        {QStringLiteral("panel"), panel},
-        {QStringLiteral("inner"), inner},
-        {QStringLiteral("screen"), QGuiApplication::primaryScreen()},
-        {QStringLiteral("object"), &object},
-        {QStringLiteral("null"), nullptr},
+        {QStringLiteral("window"), &window}, {QStringLiteral("panel"), panel},
+        {QStringLiteral("inner"), inner},    {QStringLiteral("screen"), QGuiApplication::primaryScreen()},
+        {QStringLiteral("object"), &object}, {QStringLiteral("null"), nullptr},
     };
     QCOMPARE(LeftRelativeTo(control, references.value(reference)), expected);
 }

@@ -117,12 +117,18 @@ void TestWindowShortcuts::windowBindsOnlyTheListedKeys()
     for (const QAction *action : m_aa->findChildren<QAction *>())
         bound << action->shortcuts();
     const QList<QKeySequence> listed{
-        QKeySequence(QStringLiteral("Ctrl+Tab")),           QKeySequence(QStringLiteral("Ctrl+PgDown")),
-        QKeySequence(QStringLiteral("Ctrl+Shift+Backtab")), QKeySequence(QStringLiteral("Ctrl+Shift+Tab")),
-        QKeySequence(QStringLiteral("Ctrl+PgUp")),          QKeySequence(QStringLiteral("Ctrl+Q")),
-        QKeySequence(QStringLiteral("Ctrl+Return")),        QKeySequence(QStringLiteral("Menu")),
-        QKeySequence(QStringLiteral("Shift+F10")),          QKeySequence(QStringLiteral("Ctrl+C")),
-        QKeySequence(QStringLiteral("Ctrl+S")),             QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+        QKeySequence(QStringLiteral("Ctrl+Tab")),
+        QKeySequence(QStringLiteral("Ctrl+PgDown")),
+        QKeySequence(QStringLiteral("Ctrl+Shift+Backtab")),
+        QKeySequence(QStringLiteral("Ctrl+Shift+Tab")),
+        QKeySequence(QStringLiteral("Ctrl+PgUp")),
+        QKeySequence(QStringLiteral("Ctrl+Q")),
+        QKeySequence(QStringLiteral("Ctrl+Return")),
+        QKeySequence(QStringLiteral("Menu")),
+        QKeySequence(QStringLiteral("Shift+F10")),
+        QKeySequence(QStringLiteral("Ctrl+C")),
+        QKeySequence(QStringLiteral("Ctrl+S")),
+        QKeySequence(QStringLiteral("Ctrl+Shift+S")),
         QKeySequence(QStringLiteral("Ctrl+P")),
     };
     const auto byText = [](const QKeySequence &a, const QKeySequence &b) { return a.toString() < b.toString(); };
@@ -197,8 +203,8 @@ void TestWindowShortcuts::pageKeys_data()
         int next;
         int previous;
     } steps[] = {
-        {1, false, false, 2, 2}, {2, false, false, 1, 1}, {2, false, true, 1, 1},
-        {1, true, false, 2, 3},  {2, true, false, 3, 1},  {2, true, true, 3, 1}, {3, true, false, 1, 2},
+        {1, false, false, 2, 2}, {2, false, false, 1, 1}, {2, false, true, 1, 1}, {1, true, false, 2, 3},
+        {2, true, false, 3, 1},  {2, true, true, 3, 1},   {3, true, false, 1, 2},
     };
     for (const Key &k : keys) {
         for (const auto &s : steps) {
@@ -343,8 +349,9 @@ void TestWindowShortcuts::questionnaireByKeyboardOnly()
         press(Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, (QList<QWidget *>{aa.QuestionButtons[2], aa.QuestionButtons[13], aa.QuestionButtons[16],
-                                        aa.QuestionButtons[21], aa.QuestionButtons[42]}));
+    QCOMPARE(visited,
+             (QList<QWidget *>{aa.QuestionButtons[2], aa.QuestionButtons[13], aa.QuestionButtons[16],
+                               aa.QuestionButtons[21], aa.QuestionButtons[42]}));
 
     press(Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(aa.TimerDos->isActive());

@@ -142,7 +142,8 @@ void TestCategoryPools::textIsWellFormed()
     for (const QString &line : text.split(QStringLiteral("\r\n"))) {
         QVERIFY2(!line.trimmed().isEmpty(), "empty line");
         for (QChar c : line)
-            QVERIFY2(IsWindows1252Printable(c), qPrintable(QStringLiteral("U+%1").arg(int(c.unicode()), 4, 16, QChar(u'0'))));
+            QVERIFY2(IsWindows1252Printable(c),
+                     qPrintable(QStringLiteral("U+%1").arg(int(c.unicode()), 4, 16, QChar(u'0'))));
     }
 }
 

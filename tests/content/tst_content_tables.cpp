@@ -30,9 +30,11 @@ const std::vector<Question> &ExpectedQuestionnaire()
          {QStringLiteral("morgens oder vormittags"), QStringLiteral("beim Mittagessen"), QStringLiteral("nachmittags"),
           QStringLiteral("abends oder noch später")}},
         {QStringLiteral("Was ist dein Geschlechts-Trieb?"),
-         {QStringLiteral("ich bin heterosexuell oder homosexuell"), QStringLiteral("ich bin heterosexuell und homosexuell"),
-          QStringLiteral("ich mache Selbstbefruchtung"), QStringLiteral("ich bin unsexuell oder geschlechtsneutral"),
-          QStringLiteral("oh, das weiß ich noch gar nicht, gute Frage"), QStringLiteral("ich will das nicht verrahten")}},
+         {QStringLiteral("ich bin heterosexuell oder homosexuell"),
+          QStringLiteral("ich bin heterosexuell und homosexuell"), QStringLiteral("ich mache Selbstbefruchtung"),
+          QStringLiteral("ich bin unsexuell oder geschlechtsneutral"),
+          QStringLiteral("oh, das weiß ich noch gar nicht, gute Frage"),
+          QStringLiteral("ich will das nicht verrahten")}},
         {QStringLiteral("Was ist dein Stärnzeichen?"),
          {QStringLiteral("Zwilling oder Widder oder Zwitter"), QStringLiteral("Löwe oder Tiger"),
           QStringLiteral("Krebs oder Skorbut"), QStringLiteral("Schürze"), QStringLiteral("der große Wagen"),
@@ -49,7 +51,8 @@ const std::vector<Question> &ExpectedQuestionnaire()
           QStringLiteral("ich brauche dringend wieder einen Gammel-Tag (= Faul-Tüp)"),
           QStringLiteral("ich fühle mich durchschnittlich (= Langweilig-Tüp)"),
           QStringLiteral("ich habe keine Stimmung (= Scheintot-Tüp)"),
-          QStringLiteral("meine Stimmung weiß ich erst dann, wenn ich in einen Spiegel\r\ngesehen habe (= Spiegel-Tüp)"),
+          QStringLiteral(
+              "meine Stimmung weiß ich erst dann, wenn ich in einen Spiegel\r\ngesehen habe (= Spiegel-Tüp)"),
           QStringLiteral("diese Fragen hier sind anstrengend und unlustig (= Mecker-Tüp)")}},
     };
     return questions;
@@ -162,10 +165,11 @@ void TstContentTables::multiLineEntries()
 
 void TstContentTables::planetTableText()
 {
-    QCOMPARE(PlanetTableText(),
-             QStringLiteral("_Merkuhr 3 4 14_Mars    1 10 30_Venus   3 18 31_Jupiter 2 11 25_Saturn  2 10 22_Uhranus "
-                            "1 11 24_Neptun  2 12 36_Pluto   3 14 43_Ceres   3 15 32_Eris    2 16 40_Alvin   3 49 0_Dave "
-                            "   4 50 0_Sonne   1 13 26"));
+    QCOMPARE(
+        PlanetTableText(),
+        QStringLiteral("_Merkuhr 3 4 14_Mars    1 10 30_Venus   3 18 31_Jupiter 2 11 25_Saturn  2 10 22_Uhranus "
+                       "1 11 24_Neptun  2 12 36_Pluto   3 14 43_Ceres   3 15 32_Eris    2 16 40_Alvin   3 49 0_Dave "
+                       "   4 50 0_Sonne   1 13 26"));
 }
 
 void TstContentTables::planets_data()
@@ -213,7 +217,7 @@ void TstContentTables::planets()
 void TstContentTables::categoryCaptions()
 {
     const std::array<QString, 6> expected = {
-        QStringLiteral(" Gesundheit "), QStringLiteral(" Geld "),         QStringLiteral(" Beruf "),
+        QStringLiteral(" Gesundheit "), QStringLiteral(" Geld "),        QStringLiteral(" Beruf "),
         QStringLiteral(" Liebe "),      QStringLiteral(" Ficki-Ficki "), QStringLiteral(" das passiert \r\n außerdem "),
     };
     QCOMPARE(CategoryCaptions(), expected);

@@ -93,15 +93,16 @@ void TstTableParsing::planetEntry_data()
     QTest::addColumn<int32_t>("answerDelay");
     QTest::addColumn<int32_t>("receiveDuration");
 
-    QTest::newRow("aligned name column") << QStringLiteral("Mars    1 10 30") << QStringLiteral("Mars") << 10 << 100 << 300;
+    QTest::newRow("aligned name column") << QStringLiteral("Mars    1 10 30") << QStringLiteral("Mars") << 10 << 100
+                                         << 300;
     QTest::newRow("never answers") << QStringLiteral("Alvin   3 49 0") << QStringLiteral("Alvin") << 30 << 490 << 0;
-    QTest::newRow("blanks before and after") << QStringLiteral("  Venus 3  18 31 ") << QStringLiteral("Venus") << 30
-                                             << 180 << 310;
+    QTest::newRow("blanks before and after")
+        << QStringLiteral("  Venus 3  18 31 ") << QStringLiteral("Venus") << 30 << 180 << 310;
     QTest::newRow("letter between digits") << QStringLiteral("X 1x0 2 3") << QStringLiteral("X") << 100 << 20 << 30;
     QTest::newRow("no digit reads 0") << QStringLiteral("X abc 2 3") << QStringLiteral("X") << 0 << 20 << 30;
     QTest::newRow("minus sign dropped") << QStringLiteral("X -5 007 3") << QStringLiteral("X") << 50 << 70 << 30;
-    QTest::newRow("largest tenfold that fits") << QStringLiteral("X 214748364 0 0") << QStringLiteral("X")
-                                               << 2147483640 << 0 << 0;
+    QTest::newRow("largest tenfold that fits")
+        << QStringLiteral("X 214748364 0 0") << QStringLiteral("X") << 2147483640 << 0 << 0;
 }
 
 void TstTableParsing::planetEntry()
@@ -194,13 +195,14 @@ void TstTableParsing::categoryTexts_data()
     QTest::newRow("24 texts each") << PoolsOf({24, 24, 24, 24, 24, 24}) << PoolTexts(6, numbered(24));
     QTest::newRow("six empty pools pass") << PoolsOf({0, 0, 0, 0, 0, 0}) << PoolTexts(6, QStringList());
     QTest::newRow("doubled and trailing separators give no text")
-        << Pools{QStringLiteral("_a__b_"), QStringLiteral("_a_b"), QStringLiteral("__a_b__"), QStringLiteral("_a_b"),
-                 QStringLiteral("_a_b"), QStringLiteral("_a_b")}
+        << Pools{QStringLiteral("_a__b_"), QStringLiteral("_a_b"), QStringLiteral("__a_b__"),
+                 QStringLiteral("_a_b"),   QStringLiteral("_a_b"), QStringLiteral("_a_b")}
         << PoolTexts(6, ab);
     QTest::newRow("a blank text is a text")
-        << Pools{QStringLiteral("_ _b"), QStringLiteral("_a_b"), QStringLiteral("_a_b"), QStringLiteral("_a_b"),
-                 QStringLiteral("_a_b"), QStringLiteral("_a_ ")}
-        << PoolTexts{{QStringLiteral(" "), QStringLiteral("b")}, ab, ab, ab, ab, {QStringLiteral("a"), QStringLiteral(" ")}};
+        << Pools{QStringLiteral("_ _b"), QStringLiteral("_a_b"), QStringLiteral("_a_b"),
+                 QStringLiteral("_a_b"), QStringLiteral("_a_b"), QStringLiteral("_a_ ")}
+        << PoolTexts{{QStringLiteral(" "), QStringLiteral("b")}, ab, ab, ab, ab,
+                     {QStringLiteral("a"), QStringLiteral(" ")}};
 }
 
 void TstTableParsing::categoryTexts()

@@ -136,7 +136,8 @@ void TstTextOrder::goldenHoroscope_data()
     QTest::addColumn<OrderArray>("order");
     for (const GoldenHoroscope &golden : GoldenHoroscopes()) {
         for (int k = 1; k <= 6; ++k)
-            QTest::addRow("%s, category %d", golden.Name, k) << golden.Answers << k << golden.Orders[std::size_t(k - 1)];
+            QTest::addRow("%s, category %d", golden.Name, k)
+                << golden.Answers << k << golden.Orders[std::size_t(k - 1)];
     }
 }
 
@@ -169,8 +170,8 @@ void TstTextOrder::seedsAndFirstKeyPositions_data()
         << FirstAnswers << Seeds{2106, 1796, 1592, 1528, 1636, 1918} << Seeds{8, 148, 94, 30, 138, 120};
     QTest::newRow("last answer of every question")
         << LastAnswers << Seeds{2987, 2699, 2383, 2239, 2457, 2757} << Seeds{139, 151, 135, 141, 59, 59};
-    QTest::newRow("mixed answers")
-        << Answers{5, 12, 16, 27, 38} << Seeds{2588, 2282, 2026, 1902, 2080, 2386} << Seeds{40, 34, 78, 104, 132, 138};
+    QTest::newRow("mixed answers") << Answers{5, 12, 16, 27, 38} << Seeds{2588, 2282, 2026, 1902, 2080, 2386}
+                                   << Seeds{40, 34, 78, 104, 132, 138};
     QTest::newRow("only the first question answered")
         << Answers{1, 0, 0, 0, 0} << Seeds{11, 31, 29, 23, 17, 11} << Seeds{13, 33, 31, 25, 19, 13};
     QTest::newRow("nothing answered") << Answers{0, 0, 0, 0, 0} << Seeds{0, 0, 0, 0, 0, 0} << Seeds{2, 2, 2, 2, 2, 2};
@@ -289,8 +290,9 @@ void TstTextOrder::sixthChosenAnswerIsARangeError()
     std::vector<OrderArray> categoryOrder;
     SetIdentityOrder(24, categoryOrder);
     const std::vector<OrderArray> before = categoryOrder;
-    const QString message =
-        GmErrorMessage([&] { ComputeTextOrder(Chosen({1, 2, 10, 14, 20, 33}), 24, categoryOrder); });
+    const QString message = GmErrorMessage([&] {
+        ComputeTextOrder(Chosen({1, 2, 10, 14, 20, 33}), 24, categoryOrder);
+    });
     QCOMPARE(message, QStringLiteral("Range check error"));
     QCOMPARE(categoryOrder, before);
 }

@@ -125,8 +125,7 @@ void TestHiddenWindow::formHasItsCaptionSizeAndControls()
     const QString credit = BuildCreditText();
     QVERIFY(!credit.isEmpty());
     QCOMPARE(gg.LaC->text(), credit);
-    QCOMPARE(gg.LaC->geometry(),
-             QRect(60, 70, TextWidth(gg.LaC->font(), credit), WindowsTextHeight(gg.LaC->font())));
+    QCOMPARE(gg.LaC->geometry(), QRect(60, 70, TextWidth(gg.LaC->font(), credit), WindowsTextHeight(gg.LaC->font())));
 }
 
 void TestHiddenWindow::outerFrameIsCentredOnTheScreen()
@@ -179,16 +178,18 @@ void TestHiddenWindow::buttonRunsItsStepsInOrder()
 {
     QStringList steps;
     QWidget owner;
-    Tgg gg(owner, {[&steps] { steps << QStringLiteral("unlock"); }, [&steps] { steps << QStringLiteral("order"); },
-                   [&steps] { steps << QStringLiteral("frames"); }, [&steps] { steps << QStringLiteral("select"); }});
+    Tgg gg(owner,
+           {[&steps] { steps << QStringLiteral("unlock"); }, [&steps] { steps << QStringLiteral("order"); },
+            [&steps] { steps << QStringLiteral("frames"); }, [&steps] { steps << QStringLiteral("select"); }});
     gg.Button1Click();
-    QCOMPARE(steps, QStringList({QStringLiteral("unlock"), QStringLiteral("order"), QStringLiteral("frames"),
-                                 QStringLiteral("select")}));
+    QCOMPARE(steps,
+             QStringList({QStringLiteral("unlock"), QStringLiteral("order"), QStringLiteral("frames"),
+                          QStringLiteral("select")}));
 }
 
 void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder_data()
 {
-    QTest::addColumn<int>("week");  // 0: before any computation
+    QTest::addColumn<int>("week"); // 0: before any computation
     QTest::addColumn<int>("mark");
     QTest::newRow("before any computation, tab 3 crossed") << 0 << -1;
     QTest::newRow("after a computation, week 5 on view") << 5 << -1;
@@ -214,7 +215,7 @@ void TestHiddenWindow::buttonUnlocksTheResultsInTableOrder()
         bool identity = true;
         for (int k = 1; k <= 6; ++k)
             identity = identity && aa.State.CategoryOrder[k][week] == week;
-        QVERIFY(!identity);  // the answers' order, so the table order shows a change
+        QVERIFY(!identity); // the answers' order, so the table order shows a change
     }
 
     Tgg gg(aa, aa.HiddenWindowActions());
@@ -264,10 +265,10 @@ void TestHiddenWindow::typedCharacterClosesTheWindow_data()
     QTest::newRow("letter with nothing focused") << int(Qt::Key_A) << "a" << noModifier << false << false << true;
     QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << "Ä" << int(Qt::ShiftModifier) << false << true << true;
     QTest::newRow("digit") << int(Qt::Key_7) << "7" << noModifier << false << true << true;
-    QTest::newRow("space does not click the button") << int(Qt::Key_Space) << " " << noModifier << false << true
-                                                     << true;
-    QTest::newRow("Enter does not click the button") << int(Qt::Key_Return) << "\r" << noModifier << false << true
-                                                     << true;
+    QTest::newRow("space does not click the button")
+        << int(Qt::Key_Space) << " " << noModifier << false << true << true;
+    QTest::newRow("Enter does not click the button")
+        << int(Qt::Key_Return) << "\r" << noModifier << false << true << true;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << noModifier << false << true << true;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << noModifier << false << true << true;
     QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << noModifier << false << true << true;

@@ -26,12 +26,14 @@ void TestColours::initTestCase()
     // Every role gets a colour of its own, so a wrong role shows as a wrong value.
     QPalette p;
     const std::pair<QPalette::ColorRole, QRgb> active[] = {
-        {QPalette::Window, 0x101112}, {QPalette::WindowText, 0x202122}, {QPalette::Base, 0x303132},
-        {QPalette::Text, 0x404142}, {QPalette::Button, 0x505152}, {QPalette::ButtonText, 0x606162},
-        {QPalette::Highlight, 0x707172}, {QPalette::HighlightedText, 0x808182}, {QPalette::Light, 0x909192},
-        {QPalette::Midlight, 0xA0A1A2}, {QPalette::Mid, 0xB0B1B2}, {QPalette::Dark, 0xC0C1C2},
-        {QPalette::Shadow, 0xD0D1D2}, {QPalette::ToolTipBase, 0xE0E1E2}, {QPalette::ToolTipText, 0xF0F1F2},
-        {QPalette::Link, 0x0A0B0C}};
+        {QPalette::Window, 0x101112},      {QPalette::WindowText, 0x202122},
+        {QPalette::Base, 0x303132},        {QPalette::Text, 0x404142},
+        {QPalette::Button, 0x505152},      {QPalette::ButtonText, 0x606162},
+        {QPalette::Highlight, 0x707172},   {QPalette::HighlightedText, 0x808182},
+        {QPalette::Light, 0x909192},       {QPalette::Midlight, 0xA0A1A2},
+        {QPalette::Mid, 0xB0B1B2},         {QPalette::Dark, 0xC0C1C2},
+        {QPalette::Shadow, 0xD0D1D2},      {QPalette::ToolTipBase, 0xE0E1E2},
+        {QPalette::ToolTipText, 0xF0F1F2}, {QPalette::Link, 0x0A0B0C}};
     for (const auto &[role, rgb] : active)
         p.setColor(QPalette::Active, role, QColor(rgb));
     p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x1A1B1C));

@@ -12,7 +12,11 @@ class TestErrorGuard : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_shown.clear(); SetMessageSink([this](const QString &t) { m_shown << t; }); }
+    void init()
+    {
+        m_shown.clear();
+        SetMessageSink([this](const QString &t) { m_shown << t; });
+    }
     void cleanup() { SetMessageSink(nullptr); }
 
     void errorAbandonsHandlerAndShowsBox_data();

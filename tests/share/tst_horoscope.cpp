@@ -128,13 +128,14 @@ void TestHoroscope::header_data()
                                                      "- ich bin gut drauf und will Spaß haben (= Lustig-Tüp)\n");
     QTest::newRow("a two-line answer on one line")
         << QList<int>{6, 2, 5, 11, 9}
-        << QStringLiteral("Gruselomat\n"
-                          "Deine Antworten:\n"
-                          "- ein Tunnel oder eine Brücke\n"
-                          "- beim Mittagessen\n"
-                          "- oh, das weiß ich noch gar nicht, gute Frage\n"
-                          "- Star Trek oder Star Wars\n"
-                          "- meine Stimmung weiß ich erst dann, wenn ich in einen Spiegel gesehen habe (= Spiegel-Tüp)\n");
+        << QStringLiteral(
+               "Gruselomat\n"
+               "Deine Antworten:\n"
+               "- ein Tunnel oder eine Brücke\n"
+               "- beim Mittagessen\n"
+               "- oh, das weiß ich noch gar nicht, gute Frage\n"
+               "- Star Trek oder Star Wars\n"
+               "- meine Stimmung weiß ich erst dann, wenn ich in einen Spiegel gesehen habe (= Spiegel-Tüp)\n");
 }
 
 void TestHoroscope::header()
@@ -174,8 +175,9 @@ void TestHoroscope::captionsAsOnThePage()
         captions << entry.Caption;
         oneLine << CaptionOneLine(entry);
     }
-    QCOMPARE(captions, (QStringList{"Gesundheit", "Geld", "Beruf", "Liebe", "Ficki-Ficki",
-                                    QStringLiteral("das passiert\naußerdem")}));
+    QCOMPARE(
+        captions,
+        (QStringList{"Gesundheit", "Geld", "Beruf", "Liebe", "Ficki-Ficki", QStringLiteral("das passiert\naußerdem")}));
     QCOMPARE(oneLine.last(), QStringLiteral("das passiert außerdem"));
 }
 

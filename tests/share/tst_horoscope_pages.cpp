@@ -93,8 +93,8 @@ void TestHoroscopePages::unwritablePathLeavesNothing_data()
     QTest::newRow("missing folder") << QStringLiteral("no-such-folder/h.pdf")
                                     << QStringLiteral("No such file or directory");
     QTest::newRow("a folder's name") << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
-    QTest::newRow("a file system without files") << QStringLiteral("/proc/gruselomat-test.pdf")
-                                                 << QStringLiteral("No such file or directory");
+    QTest::newRow("a file system without files")
+        << QStringLiteral("/proc/gruselomat-test.pdf") << QStringLiteral("No such file or directory");
 }
 
 void TestHoroscopePages::unwritablePathLeavesNothing()

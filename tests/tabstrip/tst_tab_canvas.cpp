@@ -72,14 +72,13 @@ void TestTabCanvas::polylineLeavesOutLastPoint_data()
 {
     QTest::addColumn<PointList>("points");
     QTest::addColumn<PointList>("pixels");
-    QTest::newRow("horizontal to the right") << PointList{{2, 5}, {6, 5}}
-                                             << PointList{{2, 5}, {3, 5}, {4, 5}, {5, 5}};
+    QTest::newRow("horizontal to the right") << PointList{{2, 5}, {6, 5}} << PointList{{2, 5}, {3, 5}, {4, 5}, {5, 5}};
     QTest::newRow("horizontal to the left") << PointList{{6, 5}, {3, 5}} << PointList{{4, 5}, {5, 5}, {6, 5}};
     QTest::newRow("vertical down") << PointList{{4, 1}, {4, 4}} << PointList{{4, 1}, {4, 2}, {4, 3}};
     QTest::newRow("diagonal up right") << PointList{{1, 8}, {4, 5}} << PointList{{1, 8}, {2, 7}, {3, 6}};
     QTest::newRow("diagonal down left") << PointList{{6, 2}, {3, 5}} << PointList{{6, 2}, {5, 3}, {4, 4}};
-    QTest::newRow("polyline keeps its corners") << PointList{{1, 1}, {3, 3}, {3, 6}}
-                                                << PointList{{1, 1}, {2, 2}, {3, 3}, {3, 4}, {3, 5}};
+    QTest::newRow("polyline keeps its corners")
+        << PointList{{1, 1}, {3, 3}, {3, 6}} << PointList{{1, 1}, {2, 2}, {3, 3}, {3, 4}, {3, 5}};
     QTest::newRow("single point draws nothing") << PointList{{3, 3}, {3, 3}} << PointList{};
 }
 
@@ -141,7 +140,10 @@ void TestTabCanvas::polygonIsFilledThenOutlined()
             const QRgb expected = edge ? Ink : inside ? Fill : Paper;
             if (picture.pixel(p) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1,%2) is %3, expected %4")
-                                     .arg(x).arg(y).arg(picture.pixel(p), 0, 16).arg(expected, 0, 16)));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(picture.pixel(p), 0, 16)
+                                     .arg(expected, 0, 16)));
         }
     }
 }

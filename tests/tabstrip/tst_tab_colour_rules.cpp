@@ -52,12 +52,13 @@ void TestTabColourRules::greyOut_data()
     QTest::addColumn<uint>("fill");
     QTest::addColumn<uint>("text");
     QTest::addColumn<uint>("grey");
-    QTest::newRow("black on lightened 200") << RgbToColour(205, 205, 205) << Colours::Black << RgbToColour(123, 123, 123);
+    QTest::newRow("black on lightened 200")
+        << RgbToColour(205, 205, 205) << Colours::Black << RgbToColour(123, 123, 123);
     // 0.6 rounds up, 0.4 down, 1.4 down; one channel at a time.
     QTest::newRow("rounding per channel") << RgbToColour(1, 0, 1) << RgbToColour(0, 1, 2) << RgbToColour(1, 0, 1);
     QTest::newRow("red text on white") << Colours::White << Colours::Red << RgbToColour(255, 153, 153);
-    QTest::newRow("system colours resolved first") << Colours::BtnFace << Colours::BtnShadow
-                                                   << RgbToColour(76, 66, 108);
+    QTest::newRow("system colours resolved first")
+        << Colours::BtnFace << Colours::BtnShadow << RgbToColour(76, 66, 108);
 }
 
 void TestTabColourRules::greyOut()

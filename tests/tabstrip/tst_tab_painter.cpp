@@ -284,11 +284,11 @@ void TestTabPainter::longCaptionIsClippedToItsTab()
     const int T = 21; // unselected, no marks
     bool inkInside = false;
     for (int y = T; y < T + TH; ++y) {
-        QCOMPARE(QColor(picture.pixel(135, y)), PaletteShadow);  // tab 1's inner right edge
-        QCOMPARE(QColor(picture.pixel(136, y)), QColor(Black));   // tab 1's right edge
-        QCOMPARE(QColor(picture.pixel(137, y)), QColor(White));   // tab 2's left edge
+        QCOMPARE(QColor(picture.pixel(135, y)), PaletteShadow); // tab 1's inner right edge
+        QCOMPARE(QColor(picture.pixel(136, y)), QColor(Black)); // tab 1's right edge
+        QCOMPARE(QColor(picture.pixel(137, y)), QColor(White)); // tab 2's left edge
         QCOMPARE(QColor(picture.pixel(138, y)), QColor(Lightened)); // clip starts at L + 2
-        QCOMPARE(QColor(picture.pixel(223, y)), PaletteShadow);  // clip ends before R - 1
+        QCOMPARE(QColor(picture.pixel(223, y)), PaletteShadow); // clip ends before R - 1
         inkInside = inkInside || picture.pixel(139, y) != Lightened || picture.pixel(222, y) != Lightened;
     }
     QVERIFY(inkInside);

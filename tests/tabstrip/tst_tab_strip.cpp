@@ -199,11 +199,11 @@ void TestTabStrip::takesTheHostsLook()
     QFETCH(bool, hostLook);
     auto top = NewWindow(300, 40);
     QWidget *host = kind == QLatin1String("panel") ? new QWidget(top.get())
-        : kind == QLatin1String("frame")          ? new QFrame(top.get())
-        : kind == QLatin1String("program panel")  ? new Panel(top.get())
-        : kind == QLatin1String("label")          ? new QLabel(top.get())
-        : kind == QLatin1String("picture view")   ? new ImageView(top.get())
-                                                  : top.get();
+        : kind == QLatin1String("frame")           ? new QFrame(top.get())
+        : kind == QLatin1String("program panel")   ? new Panel(top.get())
+        : kind == QLatin1String("label")           ? new QLabel(top.get())
+        : kind == QLatin1String("picture view")    ? new ImageView(top.get())
+                                                   : top.get();
     host->resize(300, 40);
     QPalette palette = host->palette();
     palette.setColor(QPalette::Window, QColor(10, 20, 30));
@@ -303,7 +303,8 @@ void TestTabStrip::press_data()
     QTest::newRow("left press in the band above") << left << 2 << 2 << true << 2 << 2 << selects2;
     QTest::newRow("right press only records the tab") << right << 2 << 25 << true << 0 << 2 << QStringList{};
     QTest::newRow("middle press only records the tab") << middle << 2 << 25 << true << 0 << 2 << QStringList{};
-    QTest::newRow("left press on a disabled tab repaints") << left << 2 << 25 << false << 0 << 0 << QStringList{"Painted"};
+    QTest::newRow("left press on a disabled tab repaints")
+        << left << 2 << 25 << false << 0 << 0 << QStringList{"Painted"};
     QTest::newRow("right press on a disabled tab") << right << 2 << 25 << false << 0 << 0 << QStringList{};
 }
 
@@ -452,13 +453,13 @@ void TestTabStrip::notificationsFireInOrder_data()
     QTest::addColumn<double>("fraction");
     QTest::addColumn<QStringList>("events");
     QTest::newRow("to the right") << 1 << 3 << 0.75
-                                  << QStringList{"BeforeSelect 0", "Painted", "Select 1", "BeforeMove",
-                                                 "BeforeSwap 1 2", "AfterSwap 1 2", "BeforeSwap 2 3",
-                                                 "AfterSwap 2 3", "Painted", "AfterMove 3"};
+                                  << QStringList{"BeforeSelect 0", "Painted",       "Select 1",       "BeforeMove",
+                                                 "BeforeSwap 1 2", "AfterSwap 1 2", "BeforeSwap 2 3", "AfterSwap 2 3",
+                                                 "Painted",        "AfterMove 3"};
     QTest::newRow("to the left") << 4 << 2 << 0.25
-                                 << QStringList{"BeforeSelect 0", "Painted", "Select 4", "BeforeMove",
-                                                "BeforeSwap 4 3", "AfterSwap 4 3", "BeforeSwap 3 2",
-                                                "AfterSwap 3 2", "Painted", "AfterMove 2"};
+                                 << QStringList{"BeforeSelect 0", "Painted",       "Select 4",       "BeforeMove",
+                                                "BeforeSwap 4 3", "AfterSwap 4 3", "BeforeSwap 3 2", "AfterSwap 3 2",
+                                                "Painted",        "AfterMove 2"};
 }
 
 void TestTabStrip::notificationsFireInOrder()

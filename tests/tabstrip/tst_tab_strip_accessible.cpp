@@ -17,7 +17,9 @@ QStringList SentEvents;
 void RecordEvent(QAccessibleEvent &event)
 {
     QAccessibleInterface *iface = event.accessibleInterface();
-    SentEvents << QStringLiteral("%1 %2").arg(int(event.type()), 0, 16).arg(iface ? iface->text(QAccessible::Name) : QString());
+    SentEvents << QStringLiteral("%1 %2")
+                      .arg(int(event.type()), 0, 16)
+                      .arg(iface ? iface->text(QAccessible::Name) : QString());
 }
 
 QString Sent(QAccessible::Event type, const QString &name)
@@ -29,7 +31,8 @@ QString Sent(QAccessible::Event type, const QString &name)
 const TabMarkDescriptions MarkWords{QStringLiteral("done"), QStringLiteral("locked")};
 
 const QStringList Captions{QStringLiteral("Hersteller-Information"), QStringLiteral("Seite 2"),
-                           QStringLiteral("dein Gruselomat für die nächsten Wochen"), QStringLiteral("[X] Programm-Ende")};
+                           QStringLiteral("dein Gruselomat für die nächsten Wochen"),
+                           QStringLiteral("[X] Programm-Ende")};
 }
 
 class TestTabStripAccessible : public QObject
@@ -130,17 +133,16 @@ void TestTabStripAccessible::tabStates_data()
     QTest::newRow("as built") << "" << QStringList{"sf", "", "d", ""} << QStringList{"", "", "locked", ""};
     QTest::newRow("tab 2 selected") << "select 2" << QStringList{"", "sf", "d", ""}
                                     << QStringList{"", "", "locked", ""};
-    QTest::newRow("a button holds the focus") << "focus button" << QStringList{"s", "", "d", ""}
-                                              << QStringList{"", "", "locked", ""};
-    QTest::newRow("tab 3 unlocked with tick") << "tick" << QStringList{"sf", "", "c", ""}
-                                              << QStringList{"", "", "done", ""};
-    QTest::newRow("tab 3 unlocked, cross kept") << "unlock" << QStringList{"sf", "", "", ""}
-                                                << QStringList{"", "", "locked", ""};
+    QTest::newRow("a button holds the focus")
+        << "focus button" << QStringList{"s", "", "d", ""} << QStringList{"", "", "locked", ""};
+    QTest::newRow("tab 3 unlocked with tick")
+        << "tick" << QStringList{"sf", "", "c", ""} << QStringList{"", "", "done", ""};
+    QTest::newRow("tab 3 unlocked, cross kept")
+        << "unlock" << QStringList{"sf", "", "", ""} << QStringList{"", "", "locked", ""};
     QTest::newRow("strip disabled") << "disable" << QStringList{"sdf", "d", "d", "d"}
                                     << QStringList{"", "", "locked", ""};
     QTest::newRow("marks not shown") << "no marks" << QStringList{"sf", "", "d", ""} << QStringList{"", "", "", ""};
-    QTest::newRow("no words handed in") << "no words" << QStringList{"sf", "", "d", ""}
-                                        << QStringList{"", "", "", ""};
+    QTest::newRow("no words handed in") << "no words" << QStringList{"sf", "", "d", ""} << QStringList{"", "", "", ""};
 }
 
 void TestTabStripAccessible::tabStates()
@@ -229,10 +231,10 @@ void TestTabStripAccessible::selectionIsAnnounced_data()
 {
     QTest::addColumn<bool>("buttonFocused");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("nothing focused")
-        << false
-        << QStringList{Sent(QAccessible::SelectionRemove, Captions[0]), Sent(QAccessible::Selection, Captions[1]),
-                       Sent(QAccessible::Focus, Captions[1])};
+    QTest::newRow("nothing focused") << false
+                                     << QStringList{Sent(QAccessible::SelectionRemove, Captions[0]),
+                                                    Sent(QAccessible::Selection, Captions[1]),
+                                                    Sent(QAccessible::Focus, Captions[1])};
     QTest::newRow("a button keeps the focus")
         << true
         << QStringList{Sent(QAccessible::SelectionRemove, Captions[0]), Sent(QAccessible::Selection, Captions[1])};
@@ -259,12 +261,12 @@ void TestTabStripAccessible::changedTabsAreAnnounced()
     m_strip->Tabs[3].Enabled = true;
     m_strip->Tabs[3].Mark = TabMark::Tick;
     m_strip->Tabs[4].Caption = QStringLiteral("Ende");
-    QCOMPARE(SentEvents, QStringList());  // nothing shows before the next paint
+    QCOMPARE(SentEvents, QStringList()); // nothing shows before the next paint
     m_strip->PaintTabs();
-    QCOMPARE(SentEvents, (QStringList{Sent(QAccessible::DescriptionChanged, Captions[2]),
-                                      Sent(QAccessible::StateChanged, Captions[2]),
-                                      Sent(QAccessible::StateChanged, Captions[2]),
-                                      Sent(QAccessible::NameChanged, QStringLiteral("Ende"))}));
+    QCOMPARE(SentEvents,
+             (QStringList{Sent(QAccessible::DescriptionChanged, Captions[2]),
+                          Sent(QAccessible::StateChanged, Captions[2]), Sent(QAccessible::StateChanged, Captions[2]),
+                          Sent(QAccessible::NameChanged, QStringLiteral("Ende"))}));
     SentEvents.clear();
     m_strip->PaintTabs();
     QCOMPARE(SentEvents, QStringList());

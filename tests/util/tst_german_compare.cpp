@@ -24,8 +24,9 @@ QString RandomText(QRandomGenerator &random, const QString &alphabet)
 const QList<std::pair<QString, QString>> &LocaleSensitivePairs()
 {
     static const QList<std::pair<QString, QString>> pairs{
-        {u"å"_qs, "b"}, {"apfel", "Birne"}, {u"é"_qs, "f"}, {u"ø"_qs, "p"}, {"apfel", "Zebra"}, {"ch", "d"},
-        {"i", "J"}, {"Strasse", u"Straße"_qs}, {u"Ärger"_qs, "Zank"}};
+        {u"å"_qs, "b"}, {"apfel", "Birne"},        {u"é"_qs, "f"},
+        {u"ø"_qs, "p"}, {"apfel", "Zebra"},        {"ch", "d"},
+        {"i", "J"},     {"Strasse", u"Straße"_qs}, {u"Ärger"_qs, "Zank"}};
     return pairs;
 }
 
@@ -76,13 +77,20 @@ void TestGermanCompare::placesUmlautsSharpSAndHyphen_data()
     QTest::newRow("ss before sharp s") << "ss" << u"ß"_qs << -1;
     QTest::newRow("sz before sharp s") << "sz" << u"ß"_qs << -1;
     QTest::newRow("sharp s before t") << u"ß"_qs << "t" << -1;
-    QTest::newRow("hyphen before plus") << "a-b" << "a+b" << -1;
-    QTest::newRow("hyphen takes part") << "a-b" << "ab" << -1;
-    QTest::newRow("hyphens equal") << "a-b" << "A-B" << 0;
-    QTest::newRow("case ignored") << "ABC" << "abc" << 0;
-    QTest::newRow("alphabet ignores case") << "apfel" << "Birne" << -1;
-    QTest::newRow("empty strings equal") << "" << "" << 0;
-    QTest::newRow("empty before text") << "" << "a" << -1;
+    QTest::newRow("hyphen before plus") << "a-b"
+                                        << "a+b" << -1;
+    QTest::newRow("hyphen takes part") << "a-b"
+                                       << "ab" << -1;
+    QTest::newRow("hyphens equal") << "a-b"
+                                   << "A-B" << 0;
+    QTest::newRow("case ignored") << "ABC"
+                                  << "abc" << 0;
+    QTest::newRow("alphabet ignores case") << "apfel"
+                                           << "Birne" << -1;
+    QTest::newRow("empty strings equal") << ""
+                                         << "" << 0;
+    QTest::newRow("empty before text") << ""
+                                       << "a" << -1;
     QTest::newRow("several blocks at once") << u"Müße-a"_qs << u"Muße-a"_qs << 1;
     QTest::newRow("accent after its base letter") << "a" << u"á"_qs << -1;
     QTest::newRow("o slash word after o word") << u"øb"_qs << "ob" << 1;
@@ -134,22 +142,32 @@ void TestGermanCompare::withoutTriggerComparesAsGermanCollation_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
-    QTest::newRow("letters ignore case") << "a" << "B" << -1;
-    QTest::newRow("case alone is no difference") << "ABC" << "abc" << 0;
+    QTest::newRow("letters ignore case") << "a"
+                                         << "B" << -1;
+    QTest::newRow("case alone is no difference") << "ABC"
+                                                 << "abc" << 0;
     QTest::newRow("accent after its letter") << "e" << u"é"_qs << -1;
     QTest::newRow("accented letter before the next") << u"é"_qs << "f" << -1;
     QTest::newRow("accent weighs less than the next letter") << u"Éa"_qs << "eb" << -1;
     QTest::newRow("a ring among the a") << u"å"_qs << "b" << -1;
     QTest::newRow("o slash among the o") << u"ø"_qs << "p" << -1;
     QTest::newRow("o before o slash") << "o" << u"ø"_qs << -1;
-    QTest::newRow("digits before letters") << "1" << "a" << -1;
-    QTest::newRow("digits one by one") << "9" << "10" << 1;
-    QTest::newRow("blank before letters") << " " << "a" << -1;
-    QTest::newRow("blank counts") << "a b" << "ab" << -1;
-    QTest::newRow("underscore before full stop") << "_" << "." << -1;
-    QTest::newRow("full stop before apostrophe") << "." << "'" << -1;
-    QTest::newRow("apostrophe before plus") << "'" << "+" << -1;
-    QTest::newRow("plus before digits") << "+" << "1" << -1;
+    QTest::newRow("digits before letters") << "1"
+                                           << "a" << -1;
+    QTest::newRow("digits one by one") << "9"
+                                       << "10" << 1;
+    QTest::newRow("blank before letters") << " "
+                                          << "a" << -1;
+    QTest::newRow("blank counts") << "a b"
+                                  << "ab" << -1;
+    QTest::newRow("underscore before full stop") << "_"
+                                                 << "." << -1;
+    QTest::newRow("full stop before apostrophe") << "."
+                                                 << "'" << -1;
+    QTest::newRow("apostrophe before plus") << "'"
+                                            << "+" << -1;
+    QTest::newRow("plus before digits") << "+"
+                                        << "1" << -1;
 }
 
 void TestGermanCompare::withoutTriggerComparesAsGermanCollation()

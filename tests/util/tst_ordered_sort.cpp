@@ -152,8 +152,8 @@ void TestOrderedSort::integers_data()
     QTest::newRow("seven equal") << std::vector<int32_t>(8, 0) << OrderArray{7, 1, 3, 5, 7, 6, 4, 2};
     QTest::newRow("descending") << std::vector<int32_t>{0, 3, 2, 1} << OrderArray{3, 3, 2, 1};
     QTest::newRow("negative values") << std::vector<int32_t>{0, -1, -5, 4} << OrderArray{3, 2, 1, 3};
-    QTest::newRow("difference of exactly the smallest value") << std::vector<int32_t>{0, INT_MAX, -1}
-                                                              << OrderArray{2, 2, 1};
+    QTest::newRow("difference of exactly the smallest value")
+        << std::vector<int32_t>{0, INT_MAX, -1} << OrderArray{2, 2, 1};
 }
 
 void TestOrderedSort::integers()
@@ -172,11 +172,18 @@ void TestOrderedSort::equalKeysFollowTheTieRule_data()
     QTest::newRow("6") << 6 << FromRuns({{1, 5, 2}, {6, 2, -2}});
     QTest::newRow("7") << 7 << FromRuns({{1, 7, 2}, {6, 2, -2}});
     QTest::newRow("100, one split") << 100 << FromRuns({{1, 99, 2}, {100, 2, -2}});
-    QTest::newRow("101, into the first of two blocks") << 101 << FromRuns({{1, 49, 2}, {101, 101, 1}, {51, 99, 2},
-                                                                           {100, 2, -2}});
-    QTest::newRow("250") << 250 << FromRuns({{1, 49, 2}, {101, 149, 2}, {150, 102, -2}, {201, 249, 2},
-                                             {250, 202, -2}, {151, 199, 2}, {200, 152, -2}, {51, 99, 2},
-                                             {100, 2, -2}});
+    QTest::newRow("101, into the first of two blocks")
+        << 101 << FromRuns({{1, 49, 2}, {101, 101, 1}, {51, 99, 2}, {100, 2, -2}});
+    QTest::newRow("250") << 250
+                         << FromRuns({{1, 49, 2},
+                                      {101, 149, 2},
+                                      {150, 102, -2},
+                                      {201, 249, 2},
+                                      {250, 202, -2},
+                                      {151, 199, 2},
+                                      {200, 152, -2},
+                                      {51, 99, 2},
+                                      {100, 2, -2}});
 }
 
 void TestOrderedSort::equalKeysFollowTheTieRule()

@@ -123,10 +123,14 @@ void TestStringHelpers::digitsBeyondInt64AreAConversionError_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digits");
-    QTest::newRow("one above largest") << "9223372036854775808" << "9223372036854775808";
-    QTest::newRow("smallest value's digits") << "-9 223 372 036 854 775 808" << "9223372036854775808";
-    QTest::newRow("twenty nines") << "99999999999999999999" << "99999999999999999999";
-    QTest::newRow("leading zeros kept in message") << "00x18446744073709551616" << "0018446744073709551616";
+    QTest::newRow("one above largest") << "9223372036854775808"
+                                       << "9223372036854775808";
+    QTest::newRow("smallest value's digits") << "-9 223 372 036 854 775 808"
+                                             << "9223372036854775808";
+    QTest::newRow("twenty nines") << "99999999999999999999"
+                                  << "99999999999999999999";
+    QTest::newRow("leading zeros kept in message") << "00x18446744073709551616"
+                                                   << "0018446744073709551616";
 }
 
 void TestStringHelpers::digitsBeyondInt64AreAConversionError()
