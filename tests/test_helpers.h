@@ -22,9 +22,9 @@
 // The answer button each of the five questions starts with, as the questionnaire table
 // numbers them; a question's last answer is the one before the next question's first.
 inline constexpr std::array<int32_t, 5> FirstAnswers = {1, 10, 14, 20, 33};
-inline constexpr int32_t AnswerCount = 42;
+inline constexpr int32_t AnswerButtonCount = 42;
 inline constexpr std::array<int32_t, 5> LastAnswers = {FirstAnswers[1] - 1, FirstAnswers[2] - 1, FirstAnswers[3] - 1,
-                                                       FirstAnswers[4] - 1, AnswerCount};
+                                                       FirstAnswers[4] - 1, AnswerButtonCount};
 
 // Any Qt warning fails the running test; called from each test's init().
 inline void FailOnAnyWarning()

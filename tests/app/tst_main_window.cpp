@@ -425,7 +425,7 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
         aa.QuestionButtons[clicks[i]]->click();
         QCOMPARE(aa.BuBerechnen->isEnabled(), enabledAfterEach[i]);
     }
-    std::vector<bool> chosen(AnswerCount + 1, false);
+    std::vector<bool> chosen(AnswerButtonCount + 1, false);
     for (int a : finalAnswers)
         chosen[a] = true;
     QCOMPARE(CheckedStates(aa), std::vector<bool>(chosen.begin() + 1, chosen.end()));

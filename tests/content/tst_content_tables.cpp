@@ -110,7 +110,7 @@ void TstContentTables::questionnaireHasFiveQuestionsAnd42Answers()
     QCOMPARE(lastAnswer, 42);
     // What the window tests take for the questions' first and last answers.
     QCOMPARE(firstAnswers, std::vector<int32_t>(FirstAnswers.begin(), FirstAnswers.end()));
-    QCOMPARE(lastAnswer, AnswerCount);
+    QCOMPARE(lastAnswer, AnswerButtonCount);
 }
 
 void TstContentTables::questionnaireTexts()

@@ -24,7 +24,7 @@ namespace {
 // Flags of the answer buttons, 1-based, with the given answer numbers chosen.
 std::vector<bool> Chosen(const AnswerList &numbers)
 {
-    std::vector<bool> chosen(AnswerCount + 1, false);
+    std::vector<bool> chosen(AnswerButtonCount + 1, false);
     for (int32_t a : numbers)
         chosen[a] = true;
     return chosen;
