@@ -4,13 +4,13 @@
 #include <QMetaObject>
 
 namespace {
-MessageSink &sink()
+MessageSink &Sink()
 {
     static MessageSink s;
     return s;
 }
 
-bool &boxBusy()
+bool &BoxBusy()
 {
     static bool busy = false;
     return busy;
@@ -19,13 +19,13 @@ bool &boxBusy()
 
 void SetMessageSink(MessageSink s)
 {
-    sink() = std::move(s);
+    Sink() = std::move(s);
 }
 
 void ShowMessageBox(const QString &text)
 {
-    if (sink()) {
-        sink()(text);
+    if (Sink()) {
+        Sink()(text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Gruselomat"), text, QMessageBox::Ok);
@@ -34,14 +34,14 @@ void ShowMessageBox(const QString &text)
 
 void PostErrorBox(const QString &text)
 {
-    if (boxBusy())
+    if (BoxBusy())
         return;
-    boxBusy() = true;
+    BoxBusy() = true;
     QMetaObject::invokeMethod(
         qApp,
         [text] {
             ShowMessageBox(text);
-            boxBusy() = false;
+            BoxBusy() = false;
         },
         Qt::QueuedConnection);
 }

@@ -76,7 +76,7 @@ protected:
             case QEvent::Resize:
             case QEvent::UpdateRequest:
             case QEvent::WindowActivate:
-                Guarded([&] { check(); });
+                Guarded([&] { Check(); });
                 break;
             default:
                 break;
@@ -86,7 +86,7 @@ protected:
     }
 
 private:
-    void check()
+    void Check()
     {
         if (!m_window || !FrameIsKnown(m_window))
             return;

@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace {
-QString &systemFontFolder()
+QString &SystemFontFolder()
 {
     static QString folder = QStringLiteral("/usr/share/wine/fonts");
     return folder;
@@ -22,7 +22,7 @@ QString &systemFontFolder()
 QString TahomaMetricFontFolder()
 {
 #ifdef GM_SYSTEM_FONTS
-    return systemFontFolder();
+    return SystemFontFolder();
 #else
     return QStringLiteral(":/fonts");
 #endif
@@ -44,7 +44,7 @@ void AddTahomaMetricFonts()
         QFontDatabase::addApplicationFont(boldPath);
 }
 
-QString &chosenFamily()
+QString &ChosenFamily()
 {
     static QString family;
     return family;
@@ -53,24 +53,24 @@ QString &chosenFamily()
 
 void SetSystemFontFolder(const QString &folder)
 {
-    systemFontFolder() = folder;
+    SystemFontFolder() = folder;
 }
 
 void LoadProgramFonts()
 {
-    if (!chosenFamily().isEmpty())
+    if (!ChosenFamily().isEmpty())
         return;
     // An installed Tahoma has a true bold face and is used as it is.
     if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
         AddTahomaMetricFonts();
-    chosenFamily() = QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+    ChosenFamily() = QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
                                                                                   : QStringLiteral("DejaVu Sans");
 }
 
 QString ProgramFontFamily()
 {
     LoadProgramFonts();
-    return chosenFamily();
+    return ChosenFamily();
 }
 
 QFont ProgramFont(int pixelSize, bool bold)
