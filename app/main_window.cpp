@@ -100,6 +100,14 @@ Taa::Taa(quint32 randomSeed)
     CreateFormControls();
 }
 
+Taa::~Taa()
+{
+    // The results page's filter reads this window's controls. QWidget's destructor hides and
+    // deletes the page after this window has stopped being a Taa, so the filter must go now.
+    if (Sharing)
+        PaTexte->removeEventFilter(Sharing);
+}
+
 void Taa::CreateFormControls()
 {
     // The controls and their settings; BuildPages lays out the pages and sets the bounds

@@ -53,6 +53,7 @@ public:
     // nullptr after the message box when the tables are broken; the window is then
     // never shown and the program ends.
     static std::unique_ptr<Taa> Create(const ContentTables &tables, quint32 randomSeed);
+    ~Taa() override;
 
     // Controls of the form, in their declaration order.
     Panel *PaPerson = nullptr;
