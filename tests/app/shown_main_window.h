@@ -19,3 +19,16 @@ inline std::unique_ptr<Taa> ShownMainWindow(const ContentTables &tables = Conten
     }
     return aa;
 }
+
+// What a user does to reach the results: a click on the compute button, the console run to
+// its end by its own tick handler, then a click on the results tab. Check
+// QTest::currentTestFailed() after it.
+inline void ComputeAndOpenResults(Taa &aa)
+{
+    QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
+    for (int t = 0; aa.TimerDos->isActive() && t < 5000; ++t)
+        aa.TimerDosTimer();
+    QVERIFY(!aa.TimerDos->isActive());
+    QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(ResultsTab).center());
+    QVERIFY(aa.PaTexte->isVisible());
+}

@@ -111,12 +111,9 @@ void TestResultsPaging::answer(const Answers &answers)
 void TestResultsPaging::computeAndFinish()
 {
     Taa &aa = *m_aa;
-    QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
-    for (int t = 0; aa.TimerDos->isActive() && t < 5000; ++t)
-        aa.TimerDosTimer();
-    QVERIFY(!aa.TimerDos->isActive());
-    QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(3).center());
-    QVERIFY(aa.PaTexte->isVisible());
+    ComputeAndOpenResults(aa);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(aa.NoControlHasFocus());
 }
 

@@ -208,12 +208,9 @@ void TestResultsSharing::showResults(const QList<int> &choices)
 {
     Taa &aa = *m_aa;
     clickAnswers(choices);
-    QTest::mouseClick(aa.BuBerechnen, Qt::LeftButton);
-    for (int t = 0; aa.TimerDos->isActive() && t < 5000; ++t)
-        aa.TimerDosTimer();
-    QVERIFY(!aa.TimerDos->isActive());
-    QTest::mouseClick(aa.MainTabStrip, Qt::LeftButton, {}, aa.MainTabStrip->TabRect(3).center());
-    QVERIFY(aa.PaTexte->isVisible());
+    ComputeAndOpenResults(aa);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(aa.State.WeekNumber, 1);
 }
 
