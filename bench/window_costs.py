@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Running costs of Gruselomat next to bare Qt windows that do the same visible work.
+
+Usage: bench/window_costs.py BUILD_DIR [--pairs N] [--pairs-2x N] [--starts N]
+                             [--seconds S] [--warm-up S]
+
+Every figure comes from alternating runs of the program and of the references in one
+session, so that the machine's load at the time falls on both sides alike:
+  - processor time while the title page shows, at 1x and at QT_SCALE_FACTOR=2, measured
+    over --seconds after --warm-up;
+  - peak resident memory (VmHWM) at 1x and 2x;
+  - processor time while the window is unmapped, title page selected;
+  - time from starting the process to the window's first frame flushed to the screen.
+The references are bench/bare_timer_window: a 790 x 650 QWidget repainted by an empty
+10 ms timer, once only where the title page lies ("bare") and once wholly ("bare-whole").
+Each ratio is the median of the ratios of the pairs, not the ratio of the medians.
+Without a display it runs itself under xvfb-run on a screen big enough for 2x.
+"""
+
+import argparse
+import glob
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+SCREEN = "2560x2048x24"
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="build directory with gruselomat and bench/bare_timer_window")
+    parser.add_argument("--pairs", type=int, default=5, help="alternating runs at 1x (default 5)")
+    parser.add_argument("--pairs-2x", type=int, default=3, help="alternating runs at 2x (default 3)")
+    parser.add_argument("--starts", type=int, default=11, help="alternating starts for the start-up time")
+    parser.add_argument("--seconds", type=float, default=6, help="measured time of each run (default 6)")
+    parser.add_argument("--warm-up", type=float, default=3, help="time before measuring (default 3)")
+    return parser.parse_args()
+
+
+def programs(build):
+    bare = os.path.join(build, "bench", "bare_timer_window")
+    return {
+        "gruselomat": [os.path.join(build, "gruselomat")],
+        "bare": [bare, "3600"],
+        "bare-whole": [bare, "--whole", "3600"],
+    }
+
+
+def environment(scale, **extra):
+    env = dict(os.environ, **extra)
+    env.pop("QT_SCALE_FACTOR", None)
+    if scale != 1:
+        env["QT_SCALE_FACTOR"] = str(scale)
+    return env
+
+
+def cpu_seconds(pid):
+    """Processor time of all the process's threads, in nanosecond resolution: clock ticks
+    would round a tenth of a percent of a core away."""
+    total = 0
+    for stat in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(stat) as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that has just ended
+    return total / 1e9
+
+
+def peak_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError("no VmHWM")
+
+
+def visible_window(pid):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    raise RuntimeError(f"process {pid} showed no window")
+
+
+def share_of_core(pid, seconds):
+    """Processor time over `seconds` of wall time, as a percentage of one core."""
+    start, cpu = time.monotonic(), cpu_seconds(pid)
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - cpu) / (time.monotonic() - start) * 100
+
+
+def run_once(command, scale, args):
+    """Seen, then unmapped: {cpu, peak, unmapped} of one run."""
+    process = subprocess.Popen(command, env=environment(scale),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = visible_window(process.pid)
+        time.sleep(args.warm_up)
+        figures = {"cpu": share_of_core(process.pid, args.seconds), "peak": peak_mib(process.pid)}
+        subprocess.run(["xdotool", "windowunmap", "--sync", window], check=True)
+        time.sleep(1)
+        figures["unmapped"] = share_of_core(process.pid, args.seconds)
+        return figures
+    finally:
+        process.kill()
+        process.wait()
+
+
+def start_once(command):
+    """Seconds from starting the process to the first flush of its window, which Qt's
+    repaint manager reports on its logging category as it happens."""
+    env = environment(1, QT_LOGGING_RULES="qt.widgets.painting.info=true", QT_MESSAGE_PATTERN="%{message}")
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        for line in process.stderr:
+            if line.startswith(b"Flushing"):
+                return time.monotonic() - start
+        raise RuntimeError(f"{command[0]} ended without a frame")
+    finally:
+        process.kill()
+        process.wait()
+
+
+def alternating(names, pairs, measure):
+    """{name: [figures of each pair]}, the order turned round from pair to pair."""
+    results = {name: [] for name in names}
+    for i in range(pairs):
+        for name in (names if i % 2 == 0 else list(reversed(names))):
+            results[name].append(measure(name))
+    return results
+
+
+def ratio(results, key, name, reference="bare"):
+    pairs = zip((r[key] if key else r for r in results[name]), (r[key] if key else r for r in results[reference]))
+    return statistics.median(p / b if b > 0 else float("inf") for p, b in pairs)
+
+
+def median(results, name, key=None):
+    return statistics.median(r[key] if key else r for r in results[name])
+
+
+def main():
+    args = parse_arguments()
+    if not os.environ.get("DISPLAY"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN}", sys.executable] + sys.argv)
+    commands = programs(args.build)
+    names = list(commands)
+
+    print(f"{args.starts} starts, {args.pairs} runs at 1x and {args.pairs_2x} at 2x; "
+          f"{args.seconds:g} s measured after {args.warm_up:g} s", flush=True)
+    starts = alternating(names, args.starts, lambda n: start_once(commands[n]))
+    at1 = alternating(names, args.pairs, lambda n: run_once(commands[n], 1, args))
+    at2 = alternating(names, args.pairs_2x, lambda n: run_once(commands[n], 2, args))
+
+    rows = [
+        ("title page CPU 1x, % of a core", at1, "cpu", "{:.2f}"),
+        ("title page CPU 2x, % of a core", at2, "cpu", "{:.2f}"),
+        ("peak resident memory 1x, MiB", at1, "peak", "{:.1f}"),
+        ("peak resident memory 2x, MiB", at2, "peak", "{:.1f}"),
+        ("CPU while unmapped, % of a core", at1, "unmapped", "{:.3f}"),
+        ("start to first frame, s", starts, None, "{:.3f}"),
+    ]
+    header = f"{'figure':34}" + "".join(f"{n:>12}" for n in names) + f"{'vs bare':>10}{'vs whole':>10}"
+    print(header)
+    for label, results, key, form in rows:
+        line = f"{label:34}" + "".join(f"{form.format(median(results, n, key)):>12}" for n in names)
+        line += f"{ratio(results, key, 'gruselomat'):>9.2f}x{ratio(results, key, 'gruselomat', 'bare-whole'):>9.2f}x"
+        print(line)
+    print("Columns are medians; ratios are medians of the ratios of alternating pairs.")
+
+
+if __name__ == "__main__":
+    main()
