@@ -24,12 +24,26 @@ int32_t Compact(StarVector &stars)
     return live;
 }
 
+// The order of `live` equal keys: the sort's tie rule alone, so it depends on the count
+// only. Kept per count, as a tick would otherwise sort a few hundred zeros.
+const OrderArray &TieOrder(int32_t live)
+{
+    thread_local std::vector<OrderArray> orders;
+    if (int32_t(orders.size()) <= live)
+        orders.resize(std::size_t(live) + 1);
+    OrderArray &order = At(orders, live);
+    if (order.empty())
+        order = SortIntegersToOrder(std::vector<int32_t>(std::size_t(live) + 1, 0));
+    return order;
+}
+
 // All keys are equal, so the order is the sort's tie rule alone: it shuffles the drawing
 // order of the survivors from tick to tick, never their positions.
 void Reorder(StarVector &stars, int32_t live)
 {
-    const OrderArray order = SortIntegersToOrder(std::vector<int32_t>(std::size_t(live) + 1, 0));
-    const StarVector old = stars;
+    const OrderArray &order = TieOrder(live);
+    thread_local StarVector old;
+    old.assign(stars.begin(), stars.end());
     for (int32_t r = 1; r <= live; ++r)
         At(stars, r) = At(old, At(order, r));
 }

@@ -62,16 +62,15 @@ void StarPixels::Place(StarVector &stars, QSize size, qreal ratio, QSize deviceS
         m_streakColumns.clear();
         m_ratio = ratio;
     }
-    std::vector<PlacedStar> placed;
-    placed.reserve(StarCount);
+    m_placed.clear();
     for (int32_t i = StarCount; i >= 1; --i) {
         const StarDot dot = AdvanceStar(At(stars, i), size.width(), size.height());
-        placed.push_back(
+        m_placed.push_back(
             {DevicePixel(dot.Column, ratio), dot.Y < 0 ? -1 : DevicePixel(dot.Y, ratio), dot.PenWidth, StarRgb(dot)});
     }
-    std::vector<int32_t> lastStreak(std::size_t(deviceSize.width()), -1);
-    PlaceStreaks(placed, lastStreak, deviceSize.width());
-    PlaceDots(placed, lastStreak, deviceSize);
+    m_lastStreak.assign(std::size_t(deviceSize.width()), -1);
+    PlaceStreaks(deviceSize.width());
+    PlaceDots(deviceSize);
 }
 
 // Pens of width 0 and 1 draw a dot of one logical pixel. Offsets are in device pixels from
@@ -122,49 +121,47 @@ const std::vector<int32_t> &StarPixels::StreakColumns(int32_t penWidth)
     return columns;
 }
 
-// Each column that a streak crosses shows the last streak that crosses it; lastStreak gets
-// that streak's place in `placed` for each column, -1 where none crosses.
-void StarPixels::PlaceStreaks(const std::vector<PlacedStar> &placed, std::vector<int32_t> &lastStreak, int32_t width)
+// Each column that a streak crosses shows the last streak that crosses it.
+void StarPixels::PlaceStreaks(int32_t width)
 {
-    for (std::size_t k = 0; k < placed.size(); ++k) {
-        const PlacedStar &star = placed[k];
+    for (std::size_t k = 0; k < m_placed.size(); ++k) {
+        const PlacedStar &star = m_placed[k];
         if (star.Y >= 0)
             continue;
         for (const int32_t dx : StreakColumns(star.Pen)) {
             const int32_t x = star.X + dx;
             if (x >= 0 && x < width)
-                lastStreak[std::size_t(x)] = int32_t(k);
+                m_lastStreak[std::size_t(x)] = int32_t(k);
         }
     }
     for (int32_t x = 0; x < width; ++x) {
-        const int32_t k = lastStreak[std::size_t(x)];
+        const int32_t k = m_lastStreak[std::size_t(x)];
         if (k >= 0)
-            m_streakPixels.push_back({x, At(placed, k).Rgb});
+            m_streakPixels.push_back({x, At(m_placed, k).Rgb});
     }
 }
 
 // The dot pixels that show, sorted by row and kept in drawing order within a row, where a
 // later star covers an earlier one (a streak too): composing writes them with their row.
-void StarPixels::PlaceDots(const std::vector<PlacedStar> &placed, const std::vector<int32_t> &lastStreak,
-                           QSize deviceSize)
+void StarPixels::PlaceDots(QSize deviceSize)
 {
     const QRect frame(QPoint(0, 0), deviceSize);
-    std::vector<std::pair<int32_t, StarPixel>> shown; // row and pixel
-    for (std::size_t k = 0; k < placed.size(); ++k) {
-        const PlacedStar &star = placed[k];
+    m_shownDots.clear();
+    for (std::size_t k = 0; k < m_placed.size(); ++k) {
+        const PlacedStar &star = m_placed[k];
         if (star.Y < 0)
             continue;
         for (const QPoint &d : DotShape(star.Pen)) {
             const QPoint p(star.X + d.x(), star.Y + d.y());
-            if (frame.contains(p) && int64_t(k) > lastStreak[std::size_t(p.x())]) {
-                shown.push_back({p.y(), {p.x(), star.Rgb}});
+            if (frame.contains(p) && int64_t(k) > m_lastStreak[std::size_t(p.x())]) {
+                m_shownDots.push_back({p.y(), {p.x(), star.Rgb}});
                 ++m_firstDotOfRow[std::size_t(p.y()) + 1];
             }
         }
     }
     std::partial_sum(m_firstDotOfRow.begin(), m_firstDotOfRow.end(), m_firstDotOfRow.begin());
-    std::vector<std::size_t> next(m_firstDotOfRow.begin(), m_firstDotOfRow.end() - 1);
-    m_dotPixels.resize(shown.size());
-    for (const auto &[y, pixel] : shown)
-        m_dotPixels[next[std::size_t(y)]++] = pixel;
+    m_nextDotOfRow.assign(m_firstDotOfRow.begin(), m_firstDotOfRow.end() - 1);
+    m_dotPixels.resize(m_shownDots.size());
+    for (const auto &[y, pixel] : m_shownDots)
+        m_dotPixels[m_nextDotOfRow[std::size_t(y)]++] = pixel;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 // A star's pixel at a column of a row: a dot's pixel that shows, or a column that a streak
@@ -53,8 +54,8 @@ private:
 
     const std::vector<QPoint> &DotShape(int32_t penWidth);
     const std::vector<int32_t> &StreakColumns(int32_t penWidth);
-    void PlaceStreaks(const std::vector<PlacedStar> &placed, std::vector<int32_t> &lastStreak, int32_t width);
-    void PlaceDots(const std::vector<PlacedStar> &placed, const std::vector<int32_t> &lastStreak, QSize deviceSize);
+    void PlaceStreaks(int32_t width);
+    void PlaceDots(QSize deviceSize);
 
     qreal m_ratio = 1; // of the shapes
     std::vector<StarPixel> m_streakPixels;
@@ -62,4 +63,10 @@ private:
     std::vector<std::size_t> m_firstDotOfRow; // per row, and one past the last
     std::vector<std::vector<QPoint>> m_dotShapes;
     std::vector<std::vector<int32_t>> m_streakColumns;
+
+    // Working lists of one Place, kept so that a tick allocates nothing.
+    std::vector<PlacedStar> m_placed;
+    std::vector<int32_t> m_lastStreak; // per column, the place in m_placed of the streak that shows; -1 for none
+    std::vector<std::pair<int32_t, StarPixel>> m_shownDots; // row and pixel
+    std::vector<std::size_t> m_nextDotOfRow;
 };

@@ -114,15 +114,21 @@ bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random,
 
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
     UpdateStars(stars, size.width(), size.height(), random);
-    // Built before the frame changes: should it fail, the last frame stays.
-    const QString credit = BuildCreditText();
+    // Built before the frame changes: should it fail, the last frame stays. The text is
+    // the same on every tick, so it is built once.
+    if (m_credit.isNull())
+        m_credit = BuildCreditText();
     const bool showsStars = ShowsStars(size);
     m_ratio = ratio;
-    m_backdrop.Prepare(size, ratio, credit, showsStars);
+    m_backdrop.Prepare(size, ratio, m_credit, showsStars);
     if (showsStars)
         m_stars.Place(stars, size, ratio, DeviceSize());
     else
         m_stars.Clear(DeviceSize().height());
+    // The sky between the ink: black, crossed by the streaks, the same on every row.
+    m_skyRow.assign(std::size_t(DeviceSize().width()), SkyRgb);
+    for (const StarPixel &p : m_stars.Streaks())
+        m_skyRow[std::size_t(p.X)] = p.Rgb;
     return true;
 }
 
@@ -142,9 +148,7 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     const InkRuns &backdrop = m_backdrop.Runs();
     const std::vector<StarPixel> &streaks = m_stars.Streaks();
     const ShowThrough &table = ShowThroughTable();
-    std::vector<QRgb> skyRow(std::size_t(width), SkyRgb);
-    for (const StarPixel &p : streaks)
-        skyRow[std::size_t(p.X)] = p.Rgb;
+    const std::vector<QRgb> &skyRow = m_skyRow;
     for (int32_t y = 0; y < frame.Height(); ++y) {
         QRgb *row = frame.Row(y);
         int32_t written = 0; // columns of the row written so far

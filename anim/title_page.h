@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QString>
+
+#include <vector>
 
 class QRandomGenerator;
 
@@ -39,6 +42,8 @@ public:
 
 private:
     qreal m_ratio = 1;
+    QString m_credit;
     TitleBackdrop m_backdrop;
     StarPixels m_stars;
+    std::vector<QRgb> m_skyRow;
 };
