@@ -56,29 +56,16 @@ struct InkRuns
         return run.TitleFromBackdrop ? WhiteTitleGiving(Ink[k]) : TitleInk[k];
     }
 
-    // The run of `runs` (one row's) that holds column x, or null.
-    static const InkRun *RunAt(std::span<const InkRun> runs, int32_t x)
-    {
-        const auto after = std::upper_bound(runs.begin(), runs.end(), x,
-                                            [](int32_t column, const InkRun &run) { return column < run.Left; });
-        if (after == runs.begin())
-            return nullptr;
-        const InkRun &run = *(after - 1);
-        return x < run.Left + run.Length ? &run : nullptr;
-    }
-
     // The title lines' pixel at a pixel of the backdrop, or transparent.
     QRgb TitleAt(int32_t x, int32_t y) const
     {
-        const InkRun *run = RunAt(OfRow(y), x);
-        return run ? TitleOfRun(*run, x) : 0;
-    }
-
-    // The backdrop's own pixel.
-    QRgb BackdropAt(int32_t x, int32_t y) const
-    {
-        const InkRun *run = RunAt(OfRow(y), x);
-        return run ? Ink[std::size_t(run->Offset + (x - run->Left))] : SkyRgb;
+        const std::span<const InkRun> runs = OfRow(y);
+        const auto after = std::upper_bound(runs.begin(), runs.end(), x,
+                                            [](int32_t column, const InkRun &run) { return column < run.Left; });
+        if (after == runs.begin())
+            return 0;
+        const InkRun &run = *(after - 1);
+        return x < run.Left + run.Length ? TitleOfRun(run, x) : 0;
     }
 };
 

@@ -39,7 +39,7 @@ QRect InkBounds(const QImage &image, QRgb empty)
 
 }
 
-bool TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool titled)
+void TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool titled)
 {
     const bool resized = size != m_size || ratio != m_ratio;
     const bool retitled = titled != m_titled;
@@ -48,11 +48,10 @@ bool TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool
     m_titled = titled;
     if (resized)
         RenderTitleLines();
-    if (!resized && !retitled && credit == m_credit)
-        return false;
-    RenderCredit(credit);
-    Render();
-    return true;
+    if (resized || retitled || credit != m_credit) {
+        RenderCredit(credit);
+        Render();
+    }
 }
 
 // A picture of the page's size in device pixels, painted in logical pixels.

@@ -14,9 +14,8 @@
 class TitleBackdrop
 {
 public:
-    // The backdrop of a frame of `size` (logical, with area) at the device pixel ratio;
-    // true when it was rendered anew, false when it stayed as it was.
-    bool Prepare(QSize size, qreal ratio, const QString &credit, bool titled);
+    // The backdrop of a frame of `size` (logical, with area) at the device pixel ratio.
+    void Prepare(QSize size, qreal ratio, const QString &credit, bool titled);
 
     bool IsEmpty() const { return m_deviceSize.isEmpty(); }
     QSize DeviceSize() const { return m_deviceSize; }

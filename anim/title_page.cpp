@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -115,10 +113,6 @@ bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random,
         return false;
 
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
-    // A new number before anything changes: should this tick fail half-way, whatever it
-    // leaves is never mistaken for the frame before.
-    const uint64_t previous = m_frameNumber++;
-    m_changesFrom = 0;
     UpdateStars(stars, size.width(), size.height(), random);
     // Built before the frame changes: should it fail, the last frame stays. The text is
     // the same on every tick, so it is built once.
@@ -126,8 +120,7 @@ bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random,
         m_credit = BuildCreditText();
     const bool showsStars = ShowsStars(size);
     m_ratio = ratio;
-    const bool newBackdrop = m_backdrop.Prepare(size, ratio, m_credit, showsStars);
-    std::swap(m_stars, m_previousStars);
+    m_backdrop.Prepare(size, ratio, m_credit, showsStars);
     if (showsStars)
         m_stars.Place(stars, size, ratio, DeviceSize());
     else
@@ -136,7 +129,6 @@ bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random,
     m_skyRow.assign(std::size_t(DeviceSize().width()), SkyRgb);
     for (const StarPixel &p : m_stars.Streaks())
         m_skyRow[std::size_t(p.X)] = p.Rgb;
-    m_changesFrom = newBackdrop ? 0 : previous;
     return true;
 }
 
@@ -175,44 +167,6 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
         for (const StarPixel &dot : m_stars.DotsOfRow(y))
             row[dot.X] = TitleOverStar(table, backdrop.TitleAt(dot.X, y), dot.Rgb);
     }
-}
-
-// Row by row, as Compose: first the shown frame's streaks and dots give way to the
-// backdrop, then the last frame's streaks are written, and its dots over them.
-bool TitlePage::ComposeChanges(QImage &target, QPoint origin, uint64_t shown) const
-{
-    if (shown == 0 || shown != m_changesFrom)
-        return false;
-    if (target.depth() != 32 || !target.rect().contains(QRect(origin, DeviceSize())))
-        ThrowRange();
-    const FrameWriter frame(target, origin, DeviceSize());
-    const InkRuns &backdrop = m_backdrop.Runs();
-    const ShowThrough &table = ShowThroughTable();
-    for (int32_t y = 0; y < frame.Height(); ++y) {
-        QRgb *row = frame.Row(y);
-        const std::span<const InkRun> runs = backdrop.OfRow(y);
-        if (runs.empty()) {
-            // Plain sky: no look-up.
-            for (const StarPixel &p : m_previousStars.Streaks())
-                row[p.X] = SkyRgb;
-            for (const StarPixel &p : m_previousStars.DotsOfRow(y))
-                row[p.X] = SkyRgb;
-            for (const StarPixel &p : m_stars.Streaks())
-                row[p.X] = p.Rgb;
-            for (const StarPixel &p : m_stars.DotsOfRow(y))
-                row[p.X] = p.Rgb;
-            continue;
-        }
-        for (const StarPixel &p : m_previousStars.Streaks())
-            row[p.X] = backdrop.BackdropAt(p.X, y);
-        for (const StarPixel &p : m_previousStars.DotsOfRow(y))
-            row[p.X] = backdrop.BackdropAt(p.X, y);
-        for (const StarPixel &p : m_stars.Streaks())
-            row[p.X] = TitleOverStar(table, backdrop.TitleAt(p.X, y), p.Rgb);
-        for (const StarPixel &p : m_stars.DotsOfRow(y))
-            row[p.X] = TitleOverStar(table, backdrop.TitleAt(p.X, y), p.Rgb);
-    }
-    return true;
 }
 
 bool TitlePage::DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,

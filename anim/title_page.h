@@ -10,7 +10,6 @@
 #include <QSize>
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 class QRandomGenerator;
@@ -37,16 +36,6 @@ public:
     // the rows, stars included: no full frame is copied twice.
     void Compose(QImage &target, QPoint origin) const;
 
-    // Frames are numbered from 1 by Advance; 0 is none.
-    uint64_t FrameNumber() const { return m_frameNumber; }
-
-    // Turns the frame numbered `shown`, which `target` holds at `origin`, into the last
-    // frame: that frame's stars give way to the backdrop, and the last frame's stars are
-    // written. A tick changes a few percent of the pixels, so this writes a small part of
-    // what Compose writes, with the same result. Writes nothing and returns false unless
-    // `shown` is the frame just before the last one, on the same backdrop.
-    bool ComposeChanges(QImage &target, QPoint origin, uint64_t shown) const;
-
     // Advance, then the complete frame into `frame`, which gets the device pixel ratio.
     bool DrawTitlePage(QImage &frame, QSize size, StarVector &stars, QRandomGenerator &random,
                        qreal devicePixelRatio = 1);
@@ -56,8 +45,5 @@ private:
     QString m_credit;
     TitleBackdrop m_backdrop;
     StarPixels m_stars;
-    StarPixels m_previousStars; // of frame m_frameNumber - 1
     std::vector<QRgb> m_skyRow;
-    uint64_t m_frameNumber = 0;
-    uint64_t m_changesFrom = 0; // the frame that ComposeChanges can start from; 0 for none
 };

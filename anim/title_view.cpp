@@ -3,7 +3,6 @@
 #include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
 
-#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -43,8 +42,6 @@ void TitleView::paintEvent(QPaintEvent *)
         QPainter painter(this);
         if (ComposeIntoDevice(painter))
             return;
-        if (PaintsIntoWindowBuffer(painter))
-            m_shown = {};
         const QImage frame = Frame();
         if (!qFuzzyCompare(frame.devicePixelRatio(), devicePixelRatioF()))
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -72,43 +69,6 @@ bool TitleView::ComposeIntoDevice(QPainter &painter)
     const QRegion toPaint = painter.paintEngine()->systemClip();
     if (!target->rect().contains(area) || toPaint.isEmpty() || !(QRegion(area) - toPaint).isEmpty())
         return false;
-    // Only the window's own buffer keeps its pixels from one paint to the next; other
-    // devices (a grab, a render) get the whole frame and leave the buffer as it is. Nothing
-    // else in the window paints over the view, so after this paint the buffer holds this
-    // frame until the view is hidden, moved or resized.
-    if (!PaintsIntoWindowBuffer(painter)) {
-        m_page.Compose(*target, origin);
-        return true;
-    }
-    const ShownFrame now{target->constBits(), target->bytesPerLine(), origin, m_page.FrameNumber()};
-    const ShownFrame before{now.Bits, now.BytesPerLine, now.Origin, m_shown.Number};
-    if (m_shown != before || !m_page.ComposeChanges(*target, origin, m_shown.Number))
-        m_page.Compose(*target, origin);
-    m_shown = now;
+    m_page.Compose(*target, origin);
     return true;
-}
-
-bool TitleView::PaintsIntoWindowBuffer(QPainter &painter) const
-{
-    QBackingStore *store = backingStore();
-    return store && painter.paintEngine()->paintDevice() == store->paintDevice();
-}
-
-void TitleView::hideEvent(QHideEvent *event)
-{
-    // While the view is hidden, the page shown in its place paints over it.
-    m_shown = {};
-    QWidget::hideEvent(event);
-}
-
-void TitleView::moveEvent(QMoveEvent *event)
-{
-    m_shown = {};
-    QWidget::moveEvent(event);
-}
-
-void TitleView::resizeEvent(QResizeEvent *event)
-{
-    m_shown = {};
-    QWidget::resizeEvent(event);
 }

@@ -11,10 +11,8 @@ class QRandomGenerator;
 
 // The title page on screen. Each tick moves the stars; painting writes the frame straight
 // into the window's buffer where it can, so a frame is written once and never copied.
-// The buffer keeps what was painted, so while it still holds the frame before, only the
-// stars' pixels are written. Anywhere else (a grab, a partly covered view, another pixel
-// ratio) the frame is drawn as a picture, with the same pixels. A screen reader sees an
-// image.
+// Anywhere else (a grab, a partly covered view, another pixel ratio) the frame is drawn
+// as a picture, with the same pixels. A screen reader sees an image.
 class TitleView : public QWidget
 {
     Q_OBJECT
@@ -31,25 +29,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The frame that the window's buffer holds, and where.
-    struct ShownFrame
-    {
-        const uchar *Bits = nullptr;
-        qsizetype BytesPerLine = 0;
-        QPoint Origin;
-        uint64_t Number = 0; // 0: the buffer may hold anything
-
-        bool operator==(const ShownFrame &) const = default;
-    };
-
     bool ComposeIntoDevice(QPainter &painter);
-    bool PaintsIntoWindowBuffer(QPainter &painter) const;
 
     TitlePage m_page;
-    ShownFrame m_shown;
 };

@@ -133,9 +133,6 @@ private slots:
     void starsBeneathTheTitleLinesBlendAsQPainterBlends();
     void titleLinesSitInTheirCells();
     void denseFrameIsDrawnAtItsOwnPixels();
-    void changesTurnTheShownFrameIntoTheNext_data();
-    void changesTurnTheShownFrameIntoTheNext();
-    void changesNeedTheFrameJustBefore();
 };
 
 void TestTitlePage::initTestCase()
@@ -550,73 +547,6 @@ void TestTitlePage::denseFrameIsDrawnAtItsOwnPixels()
     // Doubled text would make every block one colour. Hinting snaps stems to whole device
     // pixels at either density, so a good part of the blocks beside stems stay one colour.
     QVERIFY2(blocks.share() <= 0.4, qPrintable(QString::number(blocks.share())));
-}
-
-void TestTitlePage::changesTurnTheShownFrameIntoTheNext_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<qreal>("ratio");
-
-    QTest::newRow("1x") << Sky << qreal(1);
-    QTest::newRow("1.5x") << Sky << qreal(1.5);
-    QTest::newRow("2x") << Sky << qreal(2);
-    QTest::newRow("short sky") << QSize(300, 15) << qreal(1);
-}
-
-// Over enough ticks that stars leave, arrive and cross the title lines and the credit text,
-// each frame written as changes over the one before equals the frame written whole.
-void TestTitlePage::changesTurnTheShownFrameIntoTheNext()
-{
-    QFETCH(QSize, size);
-    QFETCH(qreal, ratio);
-    StarVector stars;
-    QRandomGenerator random(31);
-    TitlePage page;
-    QImage whole;
-    QVERIFY(page.DrawTitlePage(whole, size, stars, random, ratio));
-    // At an offset inside a larger image, as in a window's buffer.
-    const QPoint origin(7, 5);
-    QImage shown(page.DeviceSize() + QSize(20, 12), QImage::Format_RGB32);
-    shown.fill(Qt::magenta);
-    page.Compose(shown, origin);
-    const QImage margin = shown.copy();
-    for (int tick = 0; tick < 150; ++tick) {
-        const uint64_t before = page.FrameNumber();
-        QVERIFY(page.DrawTitlePage(whole, size, stars, random, ratio));
-        QVERIFY(page.ComposeChanges(shown, origin, before));
-        whole.setDevicePixelRatio(1);
-        if (shown.copy(QRect(origin, page.DeviceSize())) != whole)
-            QFAIL(qPrintable(QStringLiteral("tick %1 differs").arg(tick)));
-    }
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (!QRect(origin, page.DeviceSize()).contains(x, y))
-                QCOMPARE(shown.pixel(x, y), margin.pixel(x, y));
-}
-
-// Any other frame than the one just before, or a frame on another backdrop, is not changed
-// into the last one: the target stays as it is.
-void TestTitlePage::changesNeedTheFrameJustBefore()
-{
-    StarVector stars;
-    QRandomGenerator random(8);
-    TitlePage page;
-    QImage frame;
-    QVERIFY(page.DrawTitlePage(frame, Sky, stars, random));
-    QImage target(frame.size(), QImage::Format_RGB32);
-    target.fill(Qt::red);
-    const QImage untouched = target.copy();
-
-    const uint64_t first = page.FrameNumber();
-    QVERIFY(!page.ComposeChanges(target, QPoint(0, 0), first)); // the last frame itself
-    QVERIFY(!page.ComposeChanges(target, QPoint(0, 0), 0));
-    QVERIFY(page.DrawTitlePage(frame, Sky, stars, random));
-    QVERIFY(page.DrawTitlePage(frame, Sky, stars, random));
-    QVERIFY(!page.ComposeChanges(target, QPoint(0, 0), first)); // two ticks ago
-    const uint64_t before = page.FrameNumber();
-    QVERIFY(page.DrawTitlePage(frame, Sky - QSize(1, 0), stars, random));
-    QVERIFY(!page.ComposeChanges(target, QPoint(0, 0), before)); // a new backdrop
-    QCOMPARE(target, untouched);
 }
 
 QTEST_MAIN(TestTitlePage)
