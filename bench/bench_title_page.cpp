@@ -38,6 +38,20 @@ void TitlePageTick(benchmark::State &state)
 }
 BENCHMARK(TitlePageTick)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The star list's update and the placing of the stars alone.
+void TitlePageAdvance(benchmark::State &state)
+{
+    const QSize size(770, 580);
+    QRandomGenerator random(20260);
+    StarVector stars;
+    TitlePage page;
+    for (int tick = 0; tick < 1000; ++tick)
+        page.Advance(size, stars, random);
+    for (auto _ : state)
+        page.Advance(size, stars, random);
+}
+BENCHMARK(TitlePageAdvance)->Unit(benchmark::kMicrosecond);
+
 }
 
 int main(int argc, char **argv)

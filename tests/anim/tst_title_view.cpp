@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -39,6 +40,8 @@ private slots:
     void paintedPixelsAreTheFrames_data();
     void paintedPixelsAreTheFrames();
     void viewWithoutAreaKeepsItsFrame();
+    void windowShowsEveryFrame_data();
+    void windowShowsEveryFrame();
 };
 
 void TestTitleView::noFrameBeforeTheFirstTick()
@@ -105,6 +108,51 @@ void TestTitleView::viewWithoutAreaKeepsItsFrame()
     scene.view->Tick(scene.stars, scene.random);
     QCOMPARE(scene.view->Frame(), before);
     QCOMPARE(scene.stars[1].X, stars[1].X);
+}
+
+void TestTitleView::windowShowsEveryFrame_data()
+{
+    QTest::addColumn<bool>("hideBetween");
+    QTest::addColumn<int>("ticksPerPaint");
+    QTest::addColumn<bool>("moveBetween");
+
+    QTest::newRow("every tick painted") << false << 1 << false;
+    QTest::newRow("two ticks to a paint") << false << 2 << false;
+    QTest::newRow("hidden and shown again") << true << 1 << false;
+    QTest::newRow("moved") << false << 1 << true;
+}
+
+// The window's buffer keeps the frames painted into it: what it shows of the view is the
+// last frame, whether the paint wrote it whole or only its changes.
+void TestTitleView::windowShowsEveryFrame()
+{
+    QFETCH(bool, hideBetween);
+    QFETCH(int, ticksPerPaint);
+    QFETCH(bool, moveBetween);
+    Scene scene(QSize(300, 200));
+    scene.parent.setAutoFillBackground(true);
+    QPalette palette = scene.parent.palette();
+    palette.setColor(QPalette::Window, QColor(Magenta));
+    scene.parent.setPalette(palette);
+    scene.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.parent));
+
+    for (int paint = 0; paint < 20; ++paint) {
+        if (paint == 10 && hideBetween) {
+            scene.view->hide();
+            scene.parent.repaint();
+            scene.view->show();
+        }
+        if (paint == 10 && moveBetween)
+            scene.view->move(scene.view->pos() + QPoint(3, 2));
+        for (int tick = 0; tick < ticksPerPaint; ++tick)
+            scene.view->Tick(scene.stars, scene.random);
+        scene.parent.repaint();
+        const QImage window = scene.parent.screen()->grabWindow(scene.parent.winId()).toImage();
+        const QImage shown = window.copy(scene.view->geometry()).convertToFormat(QImage::Format_RGB32);
+        if (shown != scene.view->Frame())
+            QFAIL(qPrintable(QStringLiteral("paint %1 differs").arg(paint)));
+    }
 }
 
 QTEST_MAIN(TestTitleView)

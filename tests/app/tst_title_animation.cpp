@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +38,13 @@ int DifferingStarPixels(const QImage &a, const QImage &b)
             if (a.pixel(x, y) != b.pixel(x, y) && a.pixel(x, y) != White && b.pixel(x, y) != White)
                 ++differing;
     return differing;
+}
+
+// What the window's buffer holds where the widget lies.
+QImage WindowShows(QWidget &window, const QWidget *widget)
+{
+    const QImage all = window.screen()->grabWindow(window.winId()).toImage();
+    return all.copy(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())).convertToFormat(QImage::Format_RGB32);
 }
 
 }
@@ -139,18 +147,31 @@ void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
     const QImage shown = aa.ImSterne->Frame().copy();
     QCOMPARE(shown, expected);
 
-    aa.MainTabStrip->SelectTab(2);
-    QVERIFY(!aa.TimerSterne->isActive());
-    QCOMPARE(aa.ImSterne->Frame(), shown);
-
-    // Back on the title page the same sky moves on from where it stopped.
-    aa.MainTabStrip->SelectTab(1);
-    QVERIFY(aa.TimerSterne->isActive());
-    QCOMPARE(aa.ImSterne->Frame(), shown);
+    // Painted into the window, and once more, so that the window's buffer holds a frame
+    // that the next one could be written over.
+    aa.repaint();
     aa.TimerSterneTimer();
     QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
-    QVERIFY(aa.ImSterne->Frame() != shown);
+    aa.repaint();
+    QCOMPARE(WindowShows(aa, aa.ImSterne), expected);
+    const QImage shownLast = aa.ImSterne->Frame();
+
+    aa.MainTabStrip->SelectTab(2);
+    aa.repaint();
+    QVERIFY(!aa.TimerSterne->isActive());
+    QCOMPARE(aa.ImSterne->Frame(), shownLast);
+
+    // Back on the title page the same sky moves on from where it stopped, and the window
+    // shows all of it, though the other page lay where the sky lies.
+    aa.MainTabStrip->SelectTab(1);
+    QVERIFY(aa.TimerSterne->isActive());
+    QCOMPARE(aa.ImSterne->Frame(), shownLast);
+    aa.TimerSterneTimer();
+    QVERIFY(page.DrawTitlePage(expected, QSize(770, 580), stars, random));
+    QVERIFY(aa.ImSterne->Frame() != shownLast);
     QCOMPARE(aa.ImSterne->Frame(), expected);
+    aa.repaint();
+    QCOMPARE(WindowShows(aa, aa.ImSterne), expected);
 }
 
 void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen_data()
