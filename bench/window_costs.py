@@ -2,7 +2,7 @@
 """Running costs of Gruselomat next to bare Qt windows that do the same visible work.
 
 Usage: bench/window_costs.py BUILD_DIR [--pairs N] [--pairs-2x N] [--starts N]
-                             [--seconds S] [--warm-up S]
+                             [--seconds S] [--warm-up S] [--program PATH]
 
 Every figure comes from alternating runs of the program and of the references in one
 session, so that the machine's load at the time falls on both sides alike:
@@ -36,13 +36,14 @@ def parse_arguments():
     parser.add_argument("--starts", type=int, default=11, help="alternating starts for the start-up time")
     parser.add_argument("--seconds", type=float, default=6, help="measured time of each run (default 6)")
     parser.add_argument("--warm-up", type=float, default=3, help="time before measuring (default 3)")
+    parser.add_argument("--program", help="the program to measure instead of BUILD/gruselomat, such as another build")
     return parser.parse_args()
 
 
-def programs(build):
+def programs(build, program):
     bare = os.path.join(build, "bench", "bare_timer_window")
     return {
-        "gruselomat": [os.path.join(build, "gruselomat")],
+        "gruselomat": [program or os.path.join(build, "gruselomat")],
         "bare": [bare, "3600"],
         "bare-whole": [bare, "--whole", "3600"],
     }
@@ -150,7 +151,7 @@ def main():
     args = parse_arguments()
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN}", sys.executable] + sys.argv)
-    commands = programs(args.build)
+    commands = programs(args.build, args.program)
     names = list(commands)
 
     print(f"{args.starts} starts, {args.pairs} runs at 1x and {args.pairs_2x} at 2x; "
