@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace {
 
 // Gaps this short are copied with the ink around them rather than filled.
@@ -33,17 +35,16 @@ void AppendRun(InkRuns &encoded, const QRgb *line, const QRgb *title, int32_t le
 
 }
 
-InkRuns EncodeInkRuns(const QImage &backdrop, const QImage &titleLayer)
+void AppendInkRows(InkRuns &encoded, const QImage &backdrop, const QImage &titleLayer)
 {
     if (backdrop.format() != QImage::Format_RGB32
         || (!titleLayer.isNull()
             && (titleLayer.size() != backdrop.size() || titleLayer.format() != QImage::Format_ARGB32_Premultiplied)))
         ThrowRange();
+    if (encoded.FirstRunOfRow.empty())
+        encoded.FirstRunOfRow.push_back(0);
     const int32_t width = backdrop.width();
-    const int32_t height = backdrop.height();
-    InkRuns encoded;
-    encoded.FirstRunOfRow.assign(std::size_t(height) + 1, 0);
-    for (int32_t y = 0; y < height; ++y) {
+    for (int32_t y = 0; y < backdrop.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(backdrop.constScanLine(y));
         const auto *title = titleLayer.isNull() ? nullptr : reinterpret_cast<const QRgb *>(titleLayer.constScanLine(y));
         int32_t x = 0; // the first column not yet looked at
@@ -56,7 +57,20 @@ InkRuns EncodeInkRuns(const QImage &backdrop, const QImage &titleLayer)
             AppendRun(encoded, line, title, x, end);
             x = end;
         }
-        encoded.FirstRunOfRow[std::size_t(y) + 1] = encoded.Runs.size();
+        encoded.FirstRunOfRow.push_back(encoded.Runs.size());
     }
+}
+
+void AppendSkyRows(InkRuns &encoded, int32_t rows)
+{
+    if (encoded.FirstRunOfRow.empty())
+        encoded.FirstRunOfRow.push_back(0);
+    encoded.FirstRunOfRow.insert(encoded.FirstRunOfRow.end(), std::size_t(std::max(rows, 0)), encoded.Runs.size());
+}
+
+InkRuns EncodeInkRuns(const QImage &backdrop, const QImage &titleLayer)
+{
+    InkRuns encoded;
+    AppendInkRows(encoded, backdrop, titleLayer);
     return encoded;
 }

@@ -73,3 +73,10 @@ struct InkRuns
 // alone (premultiplied ARGB32, the backdrop's size) as they were drawn into the backdrop, or
 // is null when the backdrop has none.
 InkRuns EncodeInkRuns(const QImage &backdrop, const QImage &titleLayer);
+
+// The same for the next rows of a backdrop, given a band of rows at a time, so that no
+// picture of the whole backdrop need exist.
+void AppendInkRows(InkRuns &encoded, const QImage &backdrop, const QImage &titleLayer);
+
+// Rows of plain sky.
+void AppendSkyRows(InkRuns &encoded, int32_t rows);

@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -37,86 +40,154 @@ QRect InkBounds(const QImage &image, QRgb empty)
     return bounds;
 }
 
+// The first logical coordinate at or before `logical` that the ratio maps onto a whole
+// device pixel; 0 when no small step of logical pixels does.
+int32_t WholeDeviceStart(int32_t logical, qreal ratio)
+{
+    for (int32_t step = 1; step <= 8; ++step) {
+        const qreal device = step * ratio;
+        if (qFuzzyCompare(device, std::round(device)))
+            return logical >= 0 ? logical / step * step : 0;
+    }
+    return 0;
 }
 
-void TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool titled)
+// Bounds from the font's metrics, widened by what antialiasing, hinting and a thickened
+// bold may add around them.
+QRect InkMargin(const QRect &bounds, int pixelSize)
 {
-    const bool resized = size != m_size || ratio != m_ratio;
-    const bool retitled = titled != m_titled;
+    const int margin = std::max(4, pixelSize / 2);
+    return bounds.adjusted(-margin, -margin, margin, margin);
+}
+
+}
+
+bool TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool titled)
+{
+    if (size == m_size && ratio == m_ratio && titled == m_titled && credit == m_credit && !IsEmpty())
+        return false;
     m_size = size;
     m_ratio = ratio;
     m_titled = titled;
-    if (resized)
-        RenderTitleLines();
-    if (resized || retitled || credit != m_credit) {
-        RenderCredit(credit);
-        Render();
-    }
+    m_credit = credit;
+    const Patch creditPatch = RenderCredit();
+    const Patch titlePatch = titled ? RenderTitleLines() : Patch{};
+    Encode(creditPatch, titlePatch);
+    m_deviceSize = size * ratio;
+    return true;
 }
 
-// A picture of the page's size in device pixels, painted in logical pixels.
-QImage TitleBackdrop::NewLayer(QImage::Format format) const
+// A picture that covers `logicalBounds` of the page, painted in logical pixels. It starts
+// at a logical point that the ratio maps onto a whole device pixel, so text drawn on it
+// falls on the same device pixels as on a picture of the whole page; deviceOrigin gets
+// that pixel.
+QImage TitleBackdrop::NewLayer(const QRect &logicalBounds, QImage::Format format, QPoint &deviceOrigin) const
 {
-    QImage layer(m_size * m_ratio, format);
+    const QRect bounds = logicalBounds & QRect(QPoint(0, 0), m_size);
+    if (bounds.isEmpty())
+        return {};
+    const QPoint start(WholeDeviceStart(bounds.left(), m_ratio), WholeDeviceStart(bounds.top(), m_ratio));
+    deviceOrigin = QPoint(qRound(start.x() * m_ratio), qRound(start.y() * m_ratio));
+    const QSize deviceSize = m_size * m_ratio;
+    const QPoint deviceEnd(std::min(int(std::ceil((bounds.right() + 1) * m_ratio)), deviceSize.width()),
+                           std::min(int(std::ceil((bounds.bottom() + 1) * m_ratio)), deviceSize.height()));
+    QImage layer(QSize(deviceEnd.x() - deviceOrigin.x(), deviceEnd.y() - deviceOrigin.y()), format);
     layer.setDevicePixelRatio(m_ratio);
     return layer;
 }
 
-// The credit text lies on the black sky with a black background: only the patch of the
-// frame that it changes is kept.
-void TitleBackdrop::RenderCredit(const QString &credit)
+// The credit text lies on the black sky with a black background.
+TitleBackdrop::Patch TitleBackdrop::RenderCredit() const
 {
-    QImage sky = NewLayer(QImage::Format_RGB32);
-    sky.fill(SkyColour);
     const QFont font = ProgramFont(PointsToPixels(CreditPoints), false);
+    const QPoint baseline(CreditLeft, CreditTop + WindowsTextAscent(font));
+    if (m_credit.isEmpty())
+        return {};
+    const QRect bounds = QFontMetrics(font).boundingRect(m_credit).translated(baseline);
+    QPoint origin;
+    QImage sky = NewLayer(InkMargin(bounds, font.pixelSize()), QImage::Format_RGB32, origin);
+    if (sky.isNull())
+        return {};
+    sky.fill(SkyColour);
     QPainter painter(&sky);
+    painter.translate(-QPointF(origin) / m_ratio);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(SkyColour);
     painter.setPen(CreditColour);
     painter.setFont(font);
-    painter.drawText(CreditLeft, CreditTop + WindowsTextAscent(font), credit);
+    painter.drawText(baseline, m_credit);
     painter.end();
     sky.setDevicePixelRatio(1);
-    m_creditRect = InkBounds(sky, SkyRgb);
-    m_creditPatch = sky.copy(m_creditRect);
-    m_credit = credit;
+    const QRect ink = InkBounds(sky, SkyRgb);
+    if (ink.isEmpty())
+        return {};
+    return {sky, ink, ink.translated(origin)};
 }
 
 // Text over the stars blends with whatever lies below; a premultiplied layer drawn over the
 // frame gives exactly the pixels that drawing the text there would give, at a fraction of
-// the cost. Only the patch that holds the lines is kept.
-void TitleBackdrop::RenderTitleLines()
+// the cost.
+TitleBackdrop::Patch TitleBackdrop::RenderTitleLines() const
 {
-    QImage layer = NewLayer(QImage::Format_ARGB32_Premultiplied);
+    QRect bounds;
+    int largest = 0;
+    for (const TitleLine &line : LayOutTitleLines(m_size.width())) {
+        if (line.Text.isEmpty())
+            continue;
+        const QFont font = ProgramFont(line.PixelSize, true);
+        bounds |= QFontMetrics(font).boundingRect(line.Text).translated(line.X, line.Y + WindowsTextAscent(font));
+        largest = std::max(largest, line.PixelSize);
+    }
+    QPoint origin;
+    QImage layer = NewLayer(InkMargin(bounds, largest), QImage::Format_ARGB32_Premultiplied, origin);
+    if (layer.isNull())
+        return {};
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
+    painter.translate(-QPointF(origin) / m_ratio);
     DrawTitleLines(painter, m_size.width());
     painter.end();
     layer.setDevicePixelRatio(1);
-    m_titleRect = InkBounds(layer, qRgba(0, 0, 0, 0));
-    m_titlePatch = layer.copy(m_titleRect);
+    const QRect ink = InkBounds(layer, qRgba(0, 0, 0, 0));
+    if (ink.isEmpty())
+        return {};
+    return {layer, ink, ink.translated(origin)};
 }
 
-void TitleBackdrop::Render()
+// The backdrop is the credit patch on the sky with the title patch drawn over it, made and
+// encoded a band of rows at a time; rows without either are plain sky.
+void TitleBackdrop::Encode(const Patch &credit, const Patch &title)
 {
-    QImage backdrop(m_size * m_ratio, QImage::Format_RGB32);
-    backdrop.fill(SkyColour);
-    QImage titleLayer; // none unless titled
-    if (m_titled) {
-        titleLayer = QImage(backdrop.size(), QImage::Format_ARGB32_Premultiplied);
-        titleLayer.fill(Qt::transparent);
-        for (int y = 0; y < m_titlePatch.height(); ++y) {
-            const auto *from = reinterpret_cast<const QRgb *>(m_titlePatch.constScanLine(y));
-            auto *to = reinterpret_cast<QRgb *>(titleLayer.scanLine(m_titleRect.top() + y)) + m_titleRect.left();
-            std::copy_n(from, m_titlePatch.width(), to);
-        }
+    constexpr int32_t BandRows = 32;
+    const QSize deviceSize = m_size * m_ratio;
+    const QRect inked = (credit.Rect | title.Rect) & QRect(QPoint(0, 0), deviceSize);
+    InkRuns runs;
+    if (inked.isEmpty()) {
+        AppendSkyRows(runs, deviceSize.height());
+        m_runs = std::move(runs);
+        return;
     }
-    QPainter painter(&backdrop);
-    if (!m_creditRect.isEmpty())
-        painter.drawImage(m_creditRect.topLeft(), m_creditPatch);
-    if (m_titled && !m_titleRect.isEmpty())
-        painter.drawImage(m_titleRect.topLeft(), m_titlePatch);
-    painter.end();
-    m_deviceSize = backdrop.size();
-    m_runs = EncodeInkRuns(backdrop, titleLayer);
+    AppendSkyRows(runs, inked.top());
+    for (int32_t top = inked.top(); top <= inked.bottom(); top += BandRows) {
+        const int32_t rows = std::min(BandRows, inked.bottom() + 1 - top);
+        QImage band(deviceSize.width(), rows, QImage::Format_RGB32);
+        band.fill(SkyColour);
+        QImage titleBand; // none unless titled
+        if (!title.Picture.isNull()) {
+            titleBand = QImage(band.size(), QImage::Format_ARGB32_Premultiplied);
+            titleBand.fill(Qt::transparent);
+            QPainter copy(&titleBand);
+            copy.setCompositionMode(QPainter::CompositionMode_Source);
+            copy.drawImage(title.Rect.topLeft() - QPoint(0, top), title.Picture, title.Source);
+        }
+        QPainter painter(&band);
+        if (!credit.Picture.isNull())
+            painter.drawImage(credit.Rect.topLeft() - QPoint(0, top), credit.Picture, credit.Source);
+        if (!title.Picture.isNull())
+            painter.drawImage(title.Rect.topLeft() - QPoint(0, top), title.Picture, title.Source);
+        painter.end();
+        AppendInkRows(runs, band, titleBand);
+    }
+    AppendSkyRows(runs, deviceSize.height() - 1 - inked.bottom());
+    m_runs = std::move(runs);
 }

@@ -9,32 +9,40 @@
 
 // The part of the title page's frame that the stars do not change: black sky, the barely
 // visible credit text and, when the frame shows stars, the title lines. Rendered with
-// QPainter in device pixels and kept as ink runs; rendered again only when the size, the
-// ratio or the credit text change.
+// QPainter in device pixels and kept as ink runs alone; rendered again only when the size,
+// the ratio or the credit text change. No picture of the whole frame is made on the way:
+// each text is drawn on a picture of its own bounds, and the two are encoded a band of rows
+// at a time.
 class TitleBackdrop
 {
 public:
-    // The backdrop of a frame of `size` (logical, with area) at the device pixel ratio.
-    void Prepare(QSize size, qreal ratio, const QString &credit, bool titled);
+    // The backdrop of a frame of `size` (logical, with area) at the device pixel ratio;
+    // true when it was rendered anew, false when it stayed as it was.
+    bool Prepare(QSize size, qreal ratio, const QString &credit, bool titled);
 
     bool IsEmpty() const { return m_deviceSize.isEmpty(); }
     QSize DeviceSize() const { return m_deviceSize; }
     const InkRuns &Runs() const { return m_runs; }
 
 private:
-    QImage NewLayer(QImage::Format format) const;
-    void RenderCredit(const QString &credit);
-    void RenderTitleLines();
-    void Render();
+    // Ink drawn on its own: the picture, the part of it that holds the ink, and where that
+    // part lies in the frame, all in device pixels.
+    struct Patch
+    {
+        QImage Picture;
+        QRect Source;
+        QRect Rect;
+    };
+
+    Patch RenderCredit() const;
+    Patch RenderTitleLines() const;
+    QImage NewLayer(const QRect &logicalBounds, QImage::Format format, QPoint &deviceOrigin) const;
+    void Encode(const Patch &credit, const Patch &title);
 
     QSize m_size;
     qreal m_ratio = 1;
     bool m_titled = false;
     QString m_credit;
-    QImage m_creditPatch;
-    QRect m_creditRect;
-    QImage m_titlePatch;
-    QRect m_titleRect;
     QSize m_deviceSize;
     InkRuns m_runs;
 };
