@@ -44,6 +44,7 @@ class TestInkRuns : public QObject
 private slots:
     void encodesRuns_data();
     void encodesRuns();
+    void bandsOfRowsEncodeAsTheWhole();
 };
 
 void TestInkRuns::encodesRuns_data()
@@ -115,6 +116,35 @@ void TestInkRuns::encodesRuns()
         for (int x = 0; x < size.width(); ++x)
             QCOMPARE(encoded.TitleAt(x, y), titleLayer.pixel(x, y));
     }
+}
+
+// Sky rows and bands of inked rows, appended one after the other, give the runs of the
+// whole backdrop: row numbers, offsets into the ink and the title lines' pixels alike.
+void TestInkRuns::bandsOfRowsEncodeAsTheWhole()
+{
+    const QSize size(60, 9);
+    QImage backdrop(size, QImage::Format_RGB32);
+    backdrop.fill(Qt::black);
+    QImage titleLayer(size, QImage::Format_ARGB32_Premultiplied);
+    titleLayer.fill(Qt::transparent);
+    for (const InkPixel &p : {WhiteOverSky(5, 200, 2), WhiteOverSky(50, 30, 3), WhiteOverSky(0, 255, 5),
+                              InkPixel{QPoint(20, 5), qRgb(4, 4, 4), 0}, WhiteOverSky(59, 9, 6)}) {
+        backdrop.setPixel(p.At, p.Backdrop);
+        titleLayer.setPixel(p.At, p.Title);
+    }
+    const InkRuns whole = EncodeInkRuns(backdrop, titleLayer);
+
+    InkRuns banded;
+    AppendSkyRows(banded, 2);
+    AppendInkRows(banded, backdrop.copy(0, 2, 60, 3), titleLayer.copy(0, 2, 60, 3));
+    AppendInkRows(banded, backdrop.copy(0, 5, 60, 2), titleLayer.copy(0, 5, 60, 2));
+    AppendSkyRows(banded, 2);
+
+    QCOMPARE(banded.FirstRunOfRow, whole.FirstRunOfRow);
+    QCOMPARE(QList<InkRun>(banded.Runs.begin(), banded.Runs.end()), QList<InkRun>(whole.Runs.begin(), whole.Runs.end()));
+    QCOMPARE(banded.Ink, whole.Ink);
+    QCOMPARE(banded.TitleInk, whole.TitleInk);
+    QCOMPARE(int(whole.Runs.size()), 4); // rows 2, 3, 5 (title and credit in one run) and 6
 }
 
 QTEST_MAIN(TestInkRuns)
