@@ -41,6 +41,14 @@ QImage Asset(const char *name)
     return ProgramPicture(QLatin1String(name), qApp->devicePixelRatio());
 }
 
+// The results pictures are loaded when the results are first shown.
+ImageView *NewResultsPicture(QWidget *parent, const char *name)
+{
+    auto *view = new ImageView(parent);
+    view->SetPictureSource([name](qreal ratio) { return ProgramPicture(QLatin1String(name), ratio); });
+    return view;
+}
+
 QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QFont &font)
 {
     QLabel *label = NewPlainLabel(parent, caption);
@@ -114,12 +122,12 @@ void Taa::CreateFormControls()
     // of every control on them, so only the top panel and the first arrow are placed here.
     PaPerson = new Panel(this, Colours::PaleAqua);
     PaTexte = new Panel(this, Colours::SpringGreen);
-    ImLiebe = new ImageView(PaTexte, Asset("ImLiebe"));
-    ImGeld = new ImageView(PaTexte, Asset("ImGeld"));
-    ImBeruf = new ImageView(PaTexte, Asset("ImBeruf"));
-    ImGesundheit = new ImageView(PaTexte, Asset("ImGesundheit"));
-    ImMinuten = new ImageView(PaTexte, Asset("ImMinuten"));
-    ImFick = new ImageView(PaTexte, Asset("ImFick"));
+    ImLiebe = NewResultsPicture(PaTexte, "ImLiebe");
+    ImGeld = NewResultsPicture(PaTexte, "ImGeld");
+    ImBeruf = NewResultsPicture(PaTexte, "ImBeruf");
+    ImGesundheit = NewResultsPicture(PaTexte, "ImGesundheit");
+    ImMinuten = NewResultsPicture(PaTexte, "ImMinuten");
+    ImFick = NewResultsPicture(PaTexte, "ImFick");
     TimerSterne = NewTimer(this, 10, &Taa::TimerSterneTimer);
     PaCopy = new Panel(this, Colours::GreyTeal);
     ImSterne = new TitleView(PaCopy);
