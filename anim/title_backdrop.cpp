@@ -40,16 +40,24 @@ QRect InkBounds(const QImage &image, QRgb empty)
     return bounds;
 }
 
-// The first logical coordinate at or before `logical` that the ratio maps onto a whole
-// device pixel; 0 when no small step of logical pixels does.
-int32_t WholeDeviceStart(int32_t logical, qreal ratio)
+// The smallest step of logical pixels that the ratio maps onto whole device pixels; 0 when
+// no small step does.
+int32_t WholeDeviceStep(qreal ratio)
 {
     for (int32_t step = 1; step <= 8; ++step) {
         const qreal device = step * ratio;
         if (qFuzzyCompare(device, std::round(device)))
-            return logical >= 0 ? logical / step * step : 0;
+            return step;
     }
     return 0;
+}
+
+// The first logical coordinate at or before `logical` that the ratio maps onto a whole
+// device pixel; 0 when no small step of logical pixels does.
+int32_t WholeDeviceStart(int32_t logical, qreal ratio)
+{
+    const int32_t step = WholeDeviceStep(ratio);
+    return step > 0 && logical >= 0 ? logical / step * step : 0;
 }
 
 // Bounds from the font's metrics, widened by what antialiasing, hinting and a thickened
@@ -62,19 +70,16 @@ QRect InkMargin(const QRect &bounds, int pixelSize)
 
 }
 
-bool TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool titled)
+void TitleBackdrop::Prepare(QSize size, qreal ratio, const QString &credit, bool titled)
 {
     if (size == m_size && ratio == m_ratio && titled == m_titled && credit == m_credit && !IsEmpty())
-        return false;
+        return;
     m_size = size;
     m_ratio = ratio;
     m_titled = titled;
     m_credit = credit;
-    const Patch creditPatch = RenderCredit();
-    const Patch titlePatch = titled ? RenderTitleLines() : Patch{};
-    Encode(creditPatch, titlePatch);
+    Encode(RenderCredit(), titled ? TitleLinesBounds() : QRect());
     m_deviceSize = size * ratio;
-    return true;
 }
 
 // A picture that covers `logicalBounds` of the page, painted in logical pixels. It starts
@@ -124,10 +129,8 @@ TitleBackdrop::Patch TitleBackdrop::RenderCredit() const
     return {sky, ink, ink.translated(origin)};
 }
 
-// Text over the stars blends with whatever lies below; a premultiplied layer drawn over the
-// frame gives exactly the pixels that drawing the text there would give, at a fraction of
-// the cost.
-TitleBackdrop::Patch TitleBackdrop::RenderTitleLines() const
+// Where the title lines may ink the page, in logical pixels.
+QRect TitleBackdrop::TitleLinesBounds() const
 {
     QRect bounds;
     int largest = 0;
@@ -138,56 +141,75 @@ TitleBackdrop::Patch TitleBackdrop::RenderTitleLines() const
         bounds |= QFontMetrics(font).boundingRect(line.Text).translated(line.X, line.Y + WindowsTextAscent(font));
         largest = std::max(largest, line.PixelSize);
     }
-    QPoint origin;
-    QImage layer = NewLayer(InkMargin(bounds, largest), QImage::Format_ARGB32_Premultiplied, origin);
-    if (layer.isNull())
-        return {};
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
-    painter.translate(-QPointF(origin) / m_ratio);
-    DrawTitleLines(painter, m_size.width());
-    painter.end();
-    layer.setDevicePixelRatio(1);
-    const QRect ink = InkBounds(layer, qRgba(0, 0, 0, 0));
-    if (ink.isEmpty())
-        return {};
-    return {layer, ink, ink.translated(origin)};
+    return bounds.isEmpty() ? QRect() : InkMargin(bounds, largest) & QRect(QPoint(0, 0), m_size);
 }
 
-// The backdrop is the credit patch on the sky with the title patch drawn over it, made and
-// encoded a band of rows at a time; rows without either are plain sky.
-void TitleBackdrop::Encode(const Patch &credit, const Patch &title)
+// The title lines on device rows top .. top + rows - 1, `logical` being the logical row
+// of `top`. Drawn with a margin of rows above and below that is then left out: where a
+// large glyph is cut by the picture's edge, its edge rows come out a shade apart.
+QImage TitleBackdrop::TitleLinesBand(int32_t logical, int32_t top, int32_t rows) const
 {
-    constexpr int32_t BandRows = 32;
+    // Without a whole step there is one band, from the top: no margin either.
+    const int32_t step = WholeDeviceStep(m_ratio);
+    const int32_t marginLogical = step > 0 ? (8 + step - 1) / step * step : 0;
+    const int32_t margin = top - qRound((logical - marginLogical) * m_ratio);
+    QImage layer((m_size * m_ratio).width(), rows + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    layer.setDevicePixelRatio(m_ratio);
+    QPainter lines(&layer);
+    lines.translate(0, -(logical - marginLogical));
+    DrawTitleLines(lines, m_size.width());
+    lines.end();
+    layer.setDevicePixelRatio(1);
+    return layer.copy(0, margin, layer.width(), rows);
+}
+
+// The backdrop is the credit patch on the sky with the title lines drawn over it, made and
+// encoded a band of rows at a time; rows without either are plain sky. Text over the stars
+// blends with whatever lies below, so the lines are drawn on a premultiplied layer of their
+// own, which drawn over a frame gives exactly the pixels that drawing the text there would
+// give. Each band starts at a logical row that the ratio maps onto a whole device row, so
+// the text falls on the same device pixels as on a picture of the whole page.
+void TitleBackdrop::Encode(const Patch &credit, const QRect &titleBounds)
+{
     const QSize deviceSize = m_size * m_ratio;
-    const QRect inked = (credit.Rect | title.Rect) & QRect(QPoint(0, 0), deviceSize);
+    // Without a whole step, one band from the top row.
+    const int32_t step = WholeDeviceStep(m_ratio);
+    const int32_t bandRows = step > 0 ? (16 + step - 1) / step * step : m_size.height(); // logical
+    const auto alignedDown = [step](int32_t logical) { return step > 0 ? logical / step * step : 0; };
+    QRect inked = credit.Rect;
+    if (!titleBounds.isEmpty()) {
+        const int32_t top = qRound(alignedDown(titleBounds.top()) * m_ratio);
+        inked |= QRect(0, top, deviceSize.width(), int(std::ceil((titleBounds.bottom() + 1) * m_ratio)) - top);
+    }
+    inked &= QRect(QPoint(0, 0), deviceSize);
     InkRuns runs;
     if (inked.isEmpty()) {
         AppendSkyRows(runs, deviceSize.height());
         m_runs = std::move(runs);
         return;
     }
-    AppendSkyRows(runs, inked.top());
-    for (int32_t top = inked.top(); top <= inked.bottom(); top += BandRows) {
-        const int32_t rows = std::min(BandRows, inked.bottom() + 1 - top);
+    // Bands start on whole device rows that are whole logical rows too.
+    const int32_t firstLogical = alignedDown(int32_t(inked.top() / m_ratio));
+    int32_t top = qRound(firstLogical * m_ratio);
+    AppendSkyRows(runs, top);
+    for (int32_t logical = firstLogical; top <= inked.bottom(); logical += bandRows) {
+        const int32_t end = std::min(qRound((logical + bandRows) * m_ratio), inked.bottom() + 1);
+        const int32_t rows = end - top;
         QImage band(deviceSize.width(), rows, QImage::Format_RGB32);
         band.fill(SkyColour);
         QImage titleBand; // none unless titled
-        if (!title.Picture.isNull()) {
-            titleBand = QImage(band.size(), QImage::Format_ARGB32_Premultiplied);
-            titleBand.fill(Qt::transparent);
-            QPainter copy(&titleBand);
-            copy.setCompositionMode(QPainter::CompositionMode_Source);
-            copy.drawImage(title.Rect.topLeft() - QPoint(0, top), title.Picture, title.Source);
-        }
+        if (m_titled)
+            titleBand = TitleLinesBand(logical, top, rows);
         QPainter painter(&band);
         if (!credit.Picture.isNull())
             painter.drawImage(credit.Rect.topLeft() - QPoint(0, top), credit.Picture, credit.Source);
-        if (!title.Picture.isNull())
-            painter.drawImage(title.Rect.topLeft() - QPoint(0, top), title.Picture, title.Source);
+        if (m_titled)
+            painter.drawImage(0, 0, titleBand);
         painter.end();
         AppendInkRows(runs, band, titleBand);
+        top = end;
     }
-    AppendSkyRows(runs, deviceSize.height() - 1 - inked.bottom());
+    AppendSkyRows(runs, deviceSize.height() - top);
     m_runs = std::move(runs);
 }

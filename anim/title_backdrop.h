@@ -11,14 +11,13 @@
 // visible credit text and, when the frame shows stars, the title lines. Rendered with
 // QPainter in device pixels and kept as ink runs alone; rendered again only when the size,
 // the ratio or the credit text change. No picture of the whole frame is made on the way:
-// each text is drawn on a picture of its own bounds, and the two are encoded a band of rows
-// at a time.
+// the credit text is drawn on a picture of its own bounds, and the backdrop is made and
+// encoded a band of rows at a time.
 class TitleBackdrop
 {
 public:
-    // The backdrop of a frame of `size` (logical, with area) at the device pixel ratio;
-    // true when it was rendered anew, false when it stayed as it was.
-    bool Prepare(QSize size, qreal ratio, const QString &credit, bool titled);
+    // The backdrop of a frame of `size` (logical, with area) at the device pixel ratio.
+    void Prepare(QSize size, qreal ratio, const QString &credit, bool titled);
 
     bool IsEmpty() const { return m_deviceSize.isEmpty(); }
     QSize DeviceSize() const { return m_deviceSize; }
@@ -35,9 +34,10 @@ private:
     };
 
     Patch RenderCredit() const;
-    Patch RenderTitleLines() const;
+    QRect TitleLinesBounds() const;
+    QImage TitleLinesBand(int32_t logical, int32_t top, int32_t rows) const;
     QImage NewLayer(const QRect &logicalBounds, QImage::Format format, QPoint &deviceOrigin) const;
-    void Encode(const Patch &credit, const Patch &title);
+    void Encode(const Patch &credit, const QRect &titleBounds);
 
     QSize m_size;
     qreal m_ratio = 1;
