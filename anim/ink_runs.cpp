@@ -25,10 +25,12 @@ void AppendRun(InkRuns &encoded, const QRgb *line, const QRgb *title, int32_t le
 {
     InkRun run{left, end - left, qsizetype(encoded.Ink.size()), true};
     encoded.Ink.insert(encoded.Ink.end(), line + left, line + end);
-    for (int32_t column = left; column < end; ++column) {
-        const QRgb titlePixel = title ? title[column] : 0;
-        encoded.TitleInk.push_back(titlePixel);
-        run.TitleFromBackdrop = run.TitleFromBackdrop && titlePixel == WhiteTitleGiving(line[column]);
+    for (int32_t column = left; column < end && run.TitleFromBackdrop; ++column)
+        run.TitleFromBackdrop = (title ? title[column] : 0) == WhiteTitleGiving(line[column]);
+    if (!run.TitleFromBackdrop) {
+        run.TitleOffset = qsizetype(encoded.TitleInk.size());
+        for (int32_t column = left; column < end; ++column)
+            encoded.TitleInk.push_back(title ? title[column] : 0);
     }
     encoded.Runs.push_back(run);
 }

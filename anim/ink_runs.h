@@ -16,8 +16,7 @@ class QImage;
 inline constexpr QRgb SkyRgb = qRgb(0, 0, 0);
 
 // Pixels of a backdrop row that differ from the sky, with short gaps of sky between them;
-// they start at Offset in InkRuns::Ink, and the title lines' own pixels there at the same
-// offset in InkRuns::TitleInk.
+// they start at Offset in InkRuns::Ink.
 struct InkRun
 {
     int32_t Left;
@@ -26,6 +25,9 @@ struct InkRun
     // At every pixel of the run the backdrop is what white title lines give over plain sky,
     // so the lines' pixel follows from the backdrop's own: no look-up far from the row.
     bool TitleFromBackdrop;
+    // Where the title lines' own pixels of the run start in InkRuns::TitleInk; kept only
+    // for a run whose title does not follow from the backdrop.
+    qsizetype TitleOffset = 0;
 
     friend bool operator==(const InkRun &, const InkRun &) = default;
 };
@@ -52,8 +54,8 @@ struct InkRuns
     // The title lines' own pixel (premultiplied) at column x of a run.
     QRgb TitleOfRun(const InkRun &run, int32_t x) const
     {
-        const std::size_t k = std::size_t(run.Offset + (x - run.Left));
-        return run.TitleFromBackdrop ? WhiteTitleGiving(Ink[k]) : TitleInk[k];
+        return run.TitleFromBackdrop ? WhiteTitleGiving(Ink[std::size_t(run.Offset + (x - run.Left))])
+                                     : TitleInk[std::size_t(run.TitleOffset + (x - run.Left))];
     }
 
     // The title lines' pixel at a pixel of the backdrop, or transparent.

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
+#include <QResource>
 #include <QtEndian>
 
 #include <cmath>
@@ -28,18 +29,35 @@ QString TahomaMetricFontFolder()
 #endif
 }
 
+// A compiled-in font as it lies in the program, without a copy; null for a font file on
+// disk or a compressed resource.
+QByteArray CompiledInFont(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
 void AddTahomaMetricFonts()
 {
     const QString folder = TahomaMetricFontFolder();
+    const QString regularPath = folder + QStringLiteral("/tahoma.ttf");
     const QString boldPath = folder + QStringLiteral("/tahomabd.ttf");
-    QFontDatabase::addApplicationFont(folder + QStringLiteral("/tahoma.ttf"));
-    QFile boldFile(boldPath);
-    if (!boldFile.open(QIODevice::ReadOnly))
-        return;
+    if (const QByteArray regular = CompiledInFont(regularPath);
+        regular.isNull() || QFontDatabase::addApplicationFontFromData(regular) < 0)
+        QFontDatabase::addApplicationFont(regularPath);
+    QByteArray bold = CompiledInFont(boldPath);
+    if (bold.isNull()) {
+        QFile boldFile(boldPath);
+        if (!boldFile.open(QIODevice::ReadOnly))
+            return;
+        bold = boldFile.readAll();
+    }
     // This bold face has bold advances but regular-weight outlines. Declared a semibold
     // face, it still serves bold requests, and Qt then thickens its outlines itself while
     // the advances stay.
-    const std::optional<QByteArray> semibold = SemiboldCopy(boldFile.readAll());
+    const std::optional<QByteArray> semibold = SemiboldCopy(bold);
     if (!semibold || QFontDatabase::addApplicationFontFromData(*semibold) < 0)
         QFontDatabase::addApplicationFont(boldPath);
 }
