@@ -145,7 +145,8 @@ void StarPixels::PlaceStreaks(int32_t width)
 // later star covers an earlier one (a streak too): composing writes them with their row.
 void StarPixels::PlaceDots(QSize deviceSize)
 {
-    const QRect frame(QPoint(0, 0), deviceSize);
+    const int32_t width = deviceSize.width();
+    const int32_t height = deviceSize.height();
     m_shownDots.clear();
     for (std::size_t k = 0; k < m_placed.size(); ++k) {
         const PlacedStar &star = m_placed[k];
@@ -153,7 +154,8 @@ void StarPixels::PlaceDots(QSize deviceSize)
             continue;
         for (const QPoint &d : DotShape(star.Pen)) {
             const QPoint p(star.X + d.x(), star.Y + d.y());
-            if (frame.contains(p) && int64_t(k) > m_lastStreak[std::size_t(p.x())]) {
+            const bool inFrame = p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height;
+            if (inFrame && int64_t(k) > m_lastStreak[std::size_t(p.x())]) {
                 m_shownDots.push_back({p.y(), {p.x(), star.Rgb}});
                 ++m_firstDotOfRow[std::size_t(p.y()) + 1];
             }
