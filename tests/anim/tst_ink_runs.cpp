@@ -141,7 +141,8 @@ void TestInkRuns::bandsOfRowsEncodeAsTheWhole()
     AppendSkyRows(banded, 2);
 
     QCOMPARE(banded.FirstRunOfRow, whole.FirstRunOfRow);
-    QCOMPARE(QList<InkRun>(banded.Runs.begin(), banded.Runs.end()), QList<InkRun>(whole.Runs.begin(), whole.Runs.end()));
+    QCOMPARE(QList<InkRun>(banded.Runs.begin(), banded.Runs.end()),
+             QList<InkRun>(whole.Runs.begin(), whole.Runs.end()));
     QCOMPARE(banded.Ink, whole.Ink);
     QCOMPARE(banded.TitleInk, whole.TitleInk);
     QCOMPARE(int(whole.Runs.size()), 4); // rows 2, 3, 5 (title and credit in one run) and 6
