@@ -8,9 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -176,10 +175,9 @@ void TitleBackdrop::Encode(const Patch &credit, const QRect &titleBounds)
     // Without a whole step, one band from the top row.
     const int32_t step = WholeDeviceStep(m_ratio);
     const int32_t bandRows = step > 0 ? (16 + step - 1) / step * step : m_size.height(); // logical
-    const auto alignedDown = [step](int32_t logical) { return step > 0 ? logical / step * step : 0; };
     QRect inked = credit.Rect;
     if (!titleBounds.isEmpty()) {
-        const int32_t top = qRound(alignedDown(titleBounds.top()) * m_ratio);
+        const int32_t top = qRound(WholeDeviceStart(titleBounds.top(), m_ratio) * m_ratio);
         inked |= QRect(0, top, deviceSize.width(), int(std::ceil((titleBounds.bottom() + 1) * m_ratio)) - top);
     }
     inked &= QRect(QPoint(0, 0), deviceSize);
@@ -190,7 +188,7 @@ void TitleBackdrop::Encode(const Patch &credit, const QRect &titleBounds)
         return;
     }
     // Bands start on whole device rows that are whole logical rows too.
-    const int32_t firstLogical = alignedDown(int32_t(inked.top() / m_ratio));
+    const int32_t firstLogical = WholeDeviceStart(int32_t(inked.top() / m_ratio), m_ratio);
     int32_t top = qRound(firstLogical * m_ratio);
     AppendSkyRows(runs, top);
     for (int32_t logical = firstLogical; top <= inked.bottom(); logical += bandRows) {
