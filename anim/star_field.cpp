@@ -111,18 +111,25 @@ void UpdateStars(StarVector &stars, int32_t width, int32_t height, QRandomGenera
     }
 }
 
-StarDot AdvanceStar(Star &star, int32_t width, int32_t height)
+// Truncating an extended value to an integer switches the x87 rounding mode twice, which
+// stalls the processor; SSE3 has an instruction that truncates without the switch. Three
+// per star and tick made this the costliest function of the title page.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("sse3", "default")))
+#endif
+StarDot
+AdvanceStar(Star &star, int32_t width, int32_t height)
 {
     const int32_t halfSize = (std::max(width, height) + 1) / 2;
     const long double step = 2.0L / width;
 
     star.X = star.X * (1 + star.Speed / 10 / 200);
-    const auto px = int32_t(std::trunc(star.X));
+    const auto px = int32_t(star.X); // toward zero, as every conversion below
     star.Brightness = std::min(star.Brightness + step, 1.0L);
 
     StarDot dot;
-    dot.PenWidth = int32_t(std::trunc(std::abs(px) / (long double)halfSize * (star.Speed / 11) * 3));
-    dot.Level = int32_t(std::trunc(star.Brightness * 255));
+    dot.PenWidth = int32_t(std::abs(px) / (long double)halfSize * (star.Speed / 11) * 3);
+    dot.Level = int32_t(star.Brightness * 255);
     dot.FromLeft = star.FromLeft;
     dot.Column = star.FromLeft ? px : width - 1 - px;
     dot.Y = star.Y;
