@@ -78,15 +78,32 @@ def peak_mib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def visible_window(pid):
+class StartFailed(RuntimeError):
+    """The process ended before it showed a window. Xvfb now and then refuses a connection
+    while earlier clients are being torn down; such a start is tried again."""
+
+
+def visible_window(process):
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
                                capture_output=True, text=True).stdout.split()
         if found:
             return found[0]
+        if process.poll() is not None:
+            raise StartFailed(f"{process.args[0]} ended with status {process.returncode} before showing a window")
         time.sleep(0.05)
-    raise RuntimeError(f"process {pid} showed no window")
+    raise RuntimeError(f"process {process.pid} showed no window")
+
+
+def retried(measure, attempts=3):
+    """measure(), tried again after a failed start."""
+    for _ in range(attempts - 1):
+        try:
+            return measure()
+        except StartFailed as failure:
+            print(f"tried again: {failure}", file=sys.stderr, flush=True)
+    return measure()
 
 
 def share_of_core(pid, seconds):
@@ -101,7 +118,7 @@ def run_once(command, scale, args):
     process = subprocess.Popen(command, env=environment(scale),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = visible_window(process.pid)
+        window = visible_window(process)
         time.sleep(args.warm_up)
         figures = {"cpu": share_of_core(process.pid, args.seconds), "peak": peak_mib(process.pid)}
         subprocess.run(["xdotool", "windowunmap", "--sync", window], check=True)
@@ -123,7 +140,7 @@ def start_once(command):
         for line in process.stderr:
             if line.startswith(b"Flushing"):
                 return time.monotonic() - start
-        raise RuntimeError(f"{command[0]} ended without a frame")
+        raise StartFailed(f"{command[0]} ended with status {process.wait()} without a frame")
     finally:
         process.kill()
         process.wait()
@@ -134,7 +151,7 @@ def alternating(names, pairs, measure):
     results = {name: [] for name in names}
     for i in range(pairs):
         for name in (names if i % 2 == 0 else list(reversed(names))):
-            results[name].append(measure(name))
+            results[name].append(retried(lambda: measure(name)))
     return results
 
 
