@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -23,8 +24,13 @@ int32_t RunEnd(const QRgb *line, int32_t width, int32_t left)
 // for none).
 void AppendRun(InkRuns &encoded, const QRgb *line, const QRgb *title, int32_t left, int32_t end)
 {
-    InkRun run{left, end - left, qsizetype(encoded.Ink.size()), true};
-    encoded.Ink.insert(encoded.Ink.end(), line + left, line + end);
+    const bool grey = std::all_of(line + left, line + end, [](QRgb p) { return p == GreyRgb(uint8_t(qRed(p))); });
+    InkRun run{left, end - left, grey, qsizetype(grey ? encoded.GreyInk.size() : encoded.Ink.size()), true};
+    if (grey)
+        std::transform(line + left, line + end, std::back_inserter(encoded.GreyInk),
+                       [](QRgb p) { return uint8_t(qRed(p)); });
+    else
+        encoded.Ink.insert(encoded.Ink.end(), line + left, line + end);
     for (int32_t column = left; column < end && run.TitleFromBackdrop; ++column)
         run.TitleFromBackdrop = (title ? title[column] : 0) == WhiteTitleGiving(line[column]);
     if (!run.TitleFromBackdrop) {

@@ -15,12 +15,16 @@ class QImage;
 // The plain sky that the ink runs leave out: black.
 inline constexpr QRgb SkyRgb = qRgb(0, 0, 0);
 
-// Pixels of a backdrop row that differ from the sky, with short gaps of sky between them;
-// they start at Offset in InkRuns::Ink.
+// Pixels of a backdrop row that differ from the sky, with short gaps of sky between them.
 struct InkRun
 {
     int32_t Left;
     int32_t Length;
+    // Every pixel of the run is grey, as white title lines and the dark credit text over
+    // the black sky give: the run's pixels are then kept as one byte each in
+    // InkRuns::GreyInk, else in InkRuns::Ink. Composing a frame reads a quarter as much.
+    bool Grey;
+    // Where the run's pixels start in GreyInk or Ink.
     qsizetype Offset;
     // At every pixel of the run the backdrop is what white title lines give over plain sky,
     // so the lines' pixel follows from the backdrop's own: no look-up far from the row.
@@ -31,6 +35,12 @@ struct InkRun
 
     friend bool operator==(const InkRun &, const InkRun &) = default;
 };
+
+// The pixel of a grey level.
+inline QRgb GreyRgb(uint8_t level)
+{
+    return qRgb(level, level, level);
+}
 
 // The premultiplied pixel of white title lines that gives this backdrop pixel over plain
 // sky.
@@ -45,16 +55,24 @@ inline QRgb WhiteTitleGiving(QRgb backdrop)
 struct InkRuns
 {
     std::vector<InkRun> Runs; // row after row, left to right
+    std::vector<uint8_t> GreyInk;
     std::vector<QRgb> Ink;
     std::vector<QRgb> TitleInk;
     std::vector<std::size_t> FirstRunOfRow; // per row, and one past the last
 
     std::span<const InkRun> OfRow(int32_t y) const { return RowOf(Runs, FirstRunOfRow, y); }
 
+    // The backdrop's pixel at column x of a run.
+    QRgb InkOfRun(const InkRun &run, int32_t x) const
+    {
+        const auto i = std::size_t(run.Offset + (x - run.Left));
+        return run.Grey ? GreyRgb(GreyInk[i]) : Ink[i];
+    }
+
     // The title lines' own pixel (premultiplied) at column x of a run.
     QRgb TitleOfRun(const InkRun &run, int32_t x) const
     {
-        return run.TitleFromBackdrop ? WhiteTitleGiving(Ink[std::size_t(run.Offset + (x - run.Left))])
+        return run.TitleFromBackdrop ? WhiteTitleGiving(InkOfRun(run, x))
                                      : TitleInk[std::size_t(run.TitleOffset + (x - run.Left))];
     }
 

@@ -1,9 +1,9 @@
 #include "anim/title_page.h"
 
+#include "anim/title_blend.h"
+
 #include "content/credit_text.h"
 #include "util/checked.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,53 +17,6 @@ constexpr int32_t MinStarHeight = 21;
 bool ShowsStars(QSize size)
 {
     return size.height() >= MinStarHeight;
-}
-
-// What still shows of an opaque channel value under a premultiplied pixel of some alpha
-// that QPainter draws over it. Taken from QPainter itself, once: a star beneath the title
-// lines then gets exactly the pixels that blending the lines over it gives. A star's
-// channel stays the same down a streak while the alpha changes, so [channel][alpha] keeps
-// what one streak needs in a few cache lines.
-struct ShowThrough
-{
-    uint8_t ChannelUnderAlpha[256][256];
-};
-
-const ShowThrough &ShowThroughTable()
-{
-    static const ShowThrough table = [] {
-        QImage under(256, 256, QImage::Format_RGB32);
-        QImage over(256, 256, QImage::Format_ARGB32_Premultiplied);
-        for (int channel = 0; channel < 256; ++channel) {
-            auto *below = reinterpret_cast<QRgb *>(under.scanLine(channel));
-            auto *above = reinterpret_cast<QRgb *>(over.scanLine(channel));
-            for (int alpha = 0; alpha < 256; ++alpha) {
-                below[alpha] = qRgb(channel, channel, channel);
-                above[alpha] = qRgba(0, 0, 0, alpha); // black of that alpha, premultiplied as it stands
-            }
-        }
-        QPainter painter(&under);
-        painter.drawImage(0, 0, over);
-        painter.end();
-        ShowThrough t{};
-        for (int channel = 0; channel < 256; ++channel)
-            for (int alpha = 0; alpha < 256; ++alpha)
-                t.ChannelUnderAlpha[channel][alpha] = uint8_t(qRed(under.pixel(alpha, channel)));
-        return t;
-    }();
-    return table;
-}
-
-// A star's pixel with a pixel of the title lines over it (premultiplied; transparent where
-// there is none): what blending the lines over the star gives.
-inline QRgb TitleOverStar(const ShowThrough &table, QRgb title, QRgb star)
-{
-    const int alpha = qAlpha(title);
-    if (alpha == 0)
-        return star;
-    return qRgb(qRed(title) + table.ChannelUnderAlpha[qRed(star)][alpha],
-                qGreen(title) + table.ChannelUnderAlpha[qGreen(star)][alpha],
-                qBlue(title) + table.ChannelUnderAlpha[qBlue(star)][alpha]);
 }
 
 // The rows of a frame that lies in `target` at `origin`, written straight into: a call
@@ -104,6 +57,16 @@ void CopyPixels(const QRgb *from, const QRgb *end, QRgb *to)
         *to = *from;
 }
 
+// The pixels of a run of grey ink.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void CopyGreyPixels(const uint8_t *from, const uint8_t *end, QRgb *to)
+{
+    for (; from < end; ++from, ++to)
+        *to = GreyRgb(*from);
+}
+
 }
 
 bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random, qreal devicePixelRatio)
@@ -136,7 +99,8 @@ bool TitlePage::Advance(QSize size, StarVector &stars, QRandomGenerator &random,
 //  1. between the backdrop's ink runs, the sky row: black, crossed by the streaks; it is
 //     the same for every row, so it is made once and copied;
 //  2. each ink run of the backdrop (credit text and title lines over black), copied as it
-//     is, and then the streaks that cross the run, with the title lines' pixel over each;
+//     is (from a byte a pixel where it is grey), and then the streaks that cross the run,
+//     with the title lines' pixel over each;
 //  3. last the row's dot pixels, with the title lines' pixel over each, as dots cover the
 //     streaks.
 void TitlePage::Compose(QImage &target, QPoint origin) const
@@ -147,7 +111,6 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
     const int32_t width = DeviceSize().width();
     const InkRuns &backdrop = m_backdrop.Runs();
     const std::vector<StarPixel> &streaks = m_stars.Streaks();
-    const ShowThrough &table = ShowThroughTable();
     const std::vector<QRgb> &skyRow = m_skyRow;
     for (int32_t y = 0; y < frame.Height(); ++y) {
         QRgb *row = frame.Row(y);
@@ -155,17 +118,21 @@ void TitlePage::Compose(QImage &target, QPoint origin) const
         auto streak = streaks.begin(); // the first streak not left of the run at hand
         for (const InkRun &run : backdrop.OfRow(y)) {
             CopyPixels(skyRow.data() + written, skyRow.data() + run.Left, row + written);
-            std::copy_n(backdrop.Ink.data() + run.Offset, run.Length, row + run.Left);
+            if (run.Grey)
+                CopyGreyPixels(backdrop.GreyInk.data() + run.Offset, backdrop.GreyInk.data() + run.Offset + run.Length,
+                               row + run.Left);
+            else
+                std::copy_n(backdrop.Ink.data() + run.Offset, run.Length, row + run.Left);
             const int32_t runEnd = run.Left + run.Length;
             while (streak != streaks.end() && streak->X < run.Left)
                 ++streak;
             for (; streak != streaks.end() && streak->X < runEnd; ++streak)
-                row[streak->X] = TitleOverStar(table, backdrop.TitleOfRun(run, streak->X), streak->Rgb);
+                row[streak->X] = TitleOverStar(backdrop.TitleOfRun(run, streak->X), streak->Rgb);
             written = runEnd;
         }
         CopyPixels(skyRow.data() + written, skyRow.data() + width, row + written);
         for (const StarPixel &dot : m_stars.DotsOfRow(y))
-            row[dot.X] = TitleOverStar(table, backdrop.TitleAt(dot.X, y), dot.Rgb);
+            row[dot.X] = TitleOverStar(backdrop.TitleAt(dot.X, y), dot.Rgb);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "anim/title_blend.h"
 #include "anim/title_lines.h"
 #include "anim/title_page.h"
 #include "content/credit_text.h"
@@ -131,6 +132,7 @@ private slots:
     void creditTextSitsTopLeftBarelyVisible();
     void titleLinesLieOverTheStars();
     void starsBeneathTheTitleLinesBlendAsQPainterBlends();
+    void titleOverStarIsQPainterBlend();
     void titleLinesSitInTheirCells();
     void denseFrameIsDrawnAtItsOwnPixels();
 };
@@ -483,6 +485,33 @@ void TestTitlePage::starsBeneathTheTitleLinesBlendAsQPainterBlends()
 
     const QRect title(0, TitleTop, Width, TitleBottom - TitleTop + 1);
     QCOMPARE(crossed.copy(title), expected.copy(title));
+}
+
+// Every channel value of a star under title ink of every alpha, as QPainter blends them:
+// the red and green channels each meet every pair.
+void TestTitlePage::titleOverStarIsQPainterBlend()
+{
+    QImage stars(256, 256, QImage::Format_RGB32);
+    QImage title(256, 256, QImage::Format_ARGB32_Premultiplied);
+    for (int channel = 0; channel < 256; ++channel) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            stars.setPixel(alpha, channel, qRgb(channel, 255 - channel, channel / 3));
+            title.setPixel(alpha, channel, qRgba(alpha, alpha / 2, alpha / 5, alpha));
+        }
+    }
+    QImage blended = stars;
+    QPainter painter(&blended);
+    painter.drawImage(0, 0, title);
+    painter.end();
+
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            if (TitleOverStar(title.pixel(x, y), stars.pixel(x, y)) != blended.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("channel %1, alpha %2: %3 instead of %4")
+                                     .arg(y)
+                                     .arg(x)
+                                     .arg(TitleOverStar(title.pixel(x, y), stars.pixel(x, y)), 8, 16)
+                                     .arg(blended.pixel(x, y), 8, 16)));
 }
 
 void TestTitlePage::titleLinesSitInTheirCells()
