@@ -1,6 +1,51 @@
 #include "app/app_identity.h"
 
+#include "platform/error_guard.h"
+
+#include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+
+// Gives the program its icon once the window's first expose has been handled: queued
+// behind the expose, it follows the first frame flushed to the screen.
+class IconOnceExposed : public QObject
+{
+public:
+    explicit IconOnceExposed(QWindow &window)
+        : QObject(&window)
+    {
+        if (window.isExposed())
+            GiveIcon();
+        else
+            window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            watched->removeEventFilter(this);
+            GiveIcon();
+        }
+        return false;
+    }
+
+private:
+    void GiveIcon()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Guarded([] { QGuiApplication::setWindowIcon(AppIcon()); });
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+}
 
 QIcon AppIcon()
 {
@@ -13,5 +58,9 @@ QIcon AppIcon()
 void ApplyAppIdentity()
 {
     QGuiApplication::setDesktopFileName(QLatin1String(AppId));
-    QGuiApplication::setWindowIcon(AppIcon());
+}
+
+void GiveIconOnceShown(QWindow &window)
+{
+    new IconOnceExposed(window);
 }

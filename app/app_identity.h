@@ -7,6 +7,13 @@
 // The program's icon in every drawn size, from the compiled-in copies.
 QIcon AppIcon();
 
-// Ties the running program to its desktop file and gives its windows the icon
-// (on X11 this becomes _NET_WM_ICON, on Wayland the compositor finds the desktop file).
+class QWindow;
+
+// Ties the running program to its desktop file; on Wayland the compositor finds the icon
+// through it.
 void ApplyAppIdentity();
+
+// Gives the program's windows the icon (on X11 this becomes _NET_WM_ICON) once `window`
+// has shown its first frame: decoding the icon's pictures takes longer than drawing the
+// window, and nobody sees the icon before the window.
+void GiveIconOnceShown(QWindow &window);

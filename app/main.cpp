@@ -33,5 +33,6 @@ int main(int argc, char **argv)
     if (!aa)
         return 0;
     aa->show();
+    GiveIconOnceShown(*aa->windowHandle());
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/app_identity.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <QtTest>
 
 // The running program names its desktop file and carries its icon in every drawn size.
@@ -26,7 +27,18 @@ void TestAppIdentity::applicationNamesDesktopFileAndIcon()
 {
     ApplyAppIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.gruselomat.Gruselomat"));
+
+    // The icon waits for the window's first frame, and then comes with every size.
+    QWindow window;
+    window.resize(100, 100);
+    GiveIconOnceShown(window);
+    QCoreApplication::processEvents();
+    QVERIFY(QGuiApplication::windowIcon().isNull());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(QGuiApplication::windowIcon().availableSizes().size(), 7);
+    QCOMPARE(window.icon().availableSizes().size(), 7);
 }
 
 QTEST_MAIN(TestAppIdentity)
