@@ -59,6 +59,13 @@ int32_t WholeDeviceStart(int32_t logical, qreal ratio)
     return step > 0 && logical >= 0 ? logical / step * step : 0;
 }
 
+// `logical` rows rounded up to a whole step of the ratio; 0 when no small step is whole.
+int32_t WholeDeviceRows(int32_t logical, qreal ratio)
+{
+    const int32_t step = WholeDeviceStep(ratio);
+    return step > 0 ? (logical + step - 1) / step * step : 0;
+}
+
 // Bounds from the font's metrics, widened by what antialiasing, hinting and a thickened
 // bold may add around them.
 QRect InkMargin(const QRect &bounds, int pixelSize)
@@ -149,8 +156,7 @@ QRect TitleBackdrop::TitleLinesBounds() const
 QImage TitleBackdrop::TitleLinesBand(int32_t logical, int32_t top, int32_t rows) const
 {
     // Without a whole step there is one band, from the top: no margin either.
-    const int32_t step = WholeDeviceStep(m_ratio);
-    const int32_t marginLogical = step > 0 ? (8 + step - 1) / step * step : 0;
+    const int32_t marginLogical = WholeDeviceRows(8, m_ratio);
     const int32_t margin = top - qRound((logical - marginLogical) * m_ratio);
     QImage layer((m_size * m_ratio).width(), rows + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -173,8 +179,8 @@ void TitleBackdrop::Encode(const Patch &credit, const QRect &titleBounds)
 {
     const QSize deviceSize = m_size * m_ratio;
     // Without a whole step, one band from the top row.
-    const int32_t step = WholeDeviceStep(m_ratio);
-    const int32_t bandRows = step > 0 ? (16 + step - 1) / step * step : m_size.height(); // logical
+    const int32_t wholeRows = WholeDeviceRows(16, m_ratio);
+    const int32_t bandRows = wholeRows > 0 ? wholeRows : m_size.height(); // logical
     QRect inked = credit.Rect;
     if (!titleBounds.isEmpty()) {
         const int32_t top = qRound(WholeDeviceStart(titleBounds.top(), m_ratio) * m_ratio);
