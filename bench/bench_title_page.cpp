@@ -53,9 +53,7 @@ void TitlePageTick(benchmark::State &state)
 }
 BENCHMARK(TitlePageTick)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// A tick as the window sees it: 10 ms of the display server and the rest of the system
-// between two ticks leave little of the tick's data in the caches. Emptying them between
-// ticks shows what reading the backdrop's ink costs there.
+// Evicts the caches, outside the timed part of an iteration.
 void EmptyCaches(benchmark::State &state)
 {
     static std::vector<char> elsewhere(std::size_t(64) << 20);
@@ -66,6 +64,9 @@ void EmptyCaches(benchmark::State &state)
     state.ResumeTiming();
 }
 
+// A tick as the window sees it: 10 ms of the display server and the rest of the system
+// between two ticks leave little of the tick's data in the caches. Emptying them between
+// ticks shows what reading the backdrop's ink costs there.
 void TitlePageTickCold(benchmark::State &state)
 {
     RunningTitlePage title(qreal(state.range(0)) / 100);
