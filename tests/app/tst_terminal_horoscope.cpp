@@ -1,4 +1,5 @@
 #include "app/terminal_horoscope.h"
+#include "tests/full_file_system.h"
 #include "tests/share/pdf_tools.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ private slots:
     void pdfWithoutDisplay();
     void badCommandLines_data();
     void badCommandLines();
+    void pdfOnFullDisk();
 
 private:
     QTemporaryDir m_dir;
@@ -58,6 +60,9 @@ void TestTerminalHoroscope::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
+    QProcess mkfifo;
+    mkfifo.start(QStringLiteral("mkfifo"), {m_dir.filePath(QStringLiteral("pipe"))});
+    QVERIFY(mkfifo.waitForFinished() && mkfifo.exitCode() == 0);
 }
 
 void TestTerminalHoroscope::recognised_data()
@@ -163,6 +168,7 @@ void TestTerminalHoroscope::badCommandLines_data()
     QTest::addColumn<QString>("message");
     const QString missing = m_dir.filePath(QStringLiteral("no-such-folder/h.pdf"));
     const QString folder = m_dir.filePath(QStringLiteral("folder"));
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
     QTest::newRow("four answers") << QStringList{"--horoscope", "1,1,1,1"}
                                   << "--horoscope needs 5 answer numbers, one per question; got 4";
     QTest::newRow("answer out of range") << QStringList{"--horoscope", "1,5,1,1,1"}
@@ -187,12 +193,15 @@ void TestTerminalHoroscope::badCommandLines_data()
                                 << "--week is given more than once";
     QTest::newRow("pdf in a missing folder")
         << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", missing}
-        << QStringLiteral("cannot write %1: No such file or directory").arg(missing);
+        << QStringLiteral("cannot write %1: the folder does not exist").arg(missing);
     QTest::newRow("pdf onto a folder") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", folder}
-                                       << QStringLiteral("cannot write %1: Filename refers to a directory").arg(folder);
+                                       << QStringLiteral("cannot write %1: is a folder").arg(folder);
+    // Never opened, so it never blocks, and it stays a pipe.
+    QTest::newRow("pdf onto a named pipe") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", pipe}
+                                           << QStringLiteral("cannot write %1: not a regular file").arg(pipe);
     QTest::newRow("pdf where no file can be made")
         << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
-        << "cannot write /proc/gruselomat.pdf: No such file or directory";
+        << "cannot write /proc/gruselomat.pdf: system error 2";
     QTest::newRow("bad week before a pdf")
         << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
         << "--week takes a week from 1 to 24, not 99";
@@ -208,6 +217,24 @@ void TestTerminalHoroscope::badCommandLines()
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: ") + message + QLatin1Char('\n'));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo(m_dir.filePath(QStringLiteral("pipe"))).isFile());
+}
+
+void TestTerminalHoroscope::pdfOnFullDisk()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/h.pdf");
+    const FullDiskRun run =
+        RunOnFullDisk(folder, {QStringLiteral(GM_PROGRAM), "--horoscope", "1,1,1,1,1", "--pdf", path});
+    if (!run.SkipReason.isEmpty())
+        QSKIP(qPrintable(run.SkipReason));
+    QCOMPARE(run.Status, 2);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.Err),
+             QStringLiteral("gruselomat: cannot write %1: no space left on the device\n").arg(path));
+    QCOMPARE(run.Left, QStringList());
+    QVERIFY(QDir(folder).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestTerminalHoroscope)
