@@ -41,7 +41,7 @@ protected:
 QString LinkTarget(const QString &path)
 {
     QFileInfo info(path);
-    for (int depth = 0; info.isSymLink(); ++depth) {
+    for (int depth = 0; info.isSymbolicLink(); ++depth) {
         if (depth == 40)
             return QString();
         info.setFile(info.symLinkTarget());

@@ -4,12 +4,12 @@
 // namespace, so it is gone with the command that ran on it and nothing else sees it. It
 // needs root and unshare; without them the test is skipped with the reason.
 
+#include "tests/special_files.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-
-#include <unistd.h>
 
 struct FullDiskRun
 {
@@ -24,7 +24,7 @@ inline FullDiskRun RunOnFullDisk(const QString &folder, const QStringList &comma
                                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     FullDiskRun run;
-    if (geteuid() != 0) {
+    if (!RunningAsRoot()) {
         run.SkipReason = QStringLiteral("mounting a small file system in a private mount namespace needs root");
         return run;
     }
@@ -34,9 +34,10 @@ inline FullDiskRun RunOnFullDisk(const QString &folder, const QStringList &comma
         return run;
     }
     static const QByteArray marker = "\n--- left on the full disk ---\n";
-    const QString script = QStringLiteral("dir=$1; shift; mount -t tmpfs -o size=32k gruselomat-full \"$dir\" || exit 77; "
-                                          "\"$@\"; status=$?; printf '%1'; ls -A \"$dir\"; exit $status")
-                               .arg(QString::fromLatin1(marker).replace(QLatin1String("\n"), QLatin1String("\\n")));
+    const QString script =
+        QStringLiteral("dir=$1; shift; mount -t tmpfs -o size=32k gruselomat-full \"$dir\" || exit 77; "
+                       "\"$@\"; status=$?; printf '%1'; ls -A \"$dir\"; exit $status")
+            .arg(QString::fromLatin1(marker).replace(QLatin1String("\n"), QLatin1String("\\n")));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(unshare, QStringList{"-m", "--propagation", "private", "sh", "-c", script, "sh", folder} + command);
@@ -48,7 +49,8 @@ inline FullDiskRun RunOnFullDisk(const QString &folder, const QStringList &comma
     run.Err = process.readAllStandardError();
     const qsizetype at = out.lastIndexOf(marker);
     if (at < 0) {
-        run.SkipReason = QStringLiteral("no small file system could be mounted here: ") + QString::fromLocal8Bit(run.Err);
+        run.SkipReason =
+            QStringLiteral("no small file system could be mounted here: ") + QString::fromLocal8Bit(run.Err);
         return run;
     }
     run.Status = process.exitCode();

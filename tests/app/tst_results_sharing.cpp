@@ -3,6 +3,7 @@
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/special_files.h"
 #include "tests/test_helpers.h"
 
 #include <QAccessible>
@@ -143,6 +144,7 @@ private:
     CaughtMessages m_messages;
     QTemporaryDir m_dir;
     QTemporaryDir m_special; // a named pipe, which no save may open or replace
+    bool m_pipeMade = false;
     QList<SaveRequest> m_requests;
     QString m_answer; // what the recorded file dialog answers
     QStringList m_failures;
@@ -155,9 +157,7 @@ void TestResultsSharing::initTestCase()
     // The suggested folders then lie in a test area, not in the user's home.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid() && m_special.isValid());
-    QProcess mkfifo;
-    mkfifo.start(QStringLiteral("mkfifo"), {m_special.filePath(QStringLiteral("pipe"))});
-    QVERIFY(mkfifo.waitForFinished() && mkfifo.exitCode() == 0);
+    m_pipeMade = MakeNamedPipe(m_special.filePath(QStringLiteral("pipe")));
     for (auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation})
         QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
 }
@@ -521,11 +521,15 @@ void TestResultsSharing::unwritablePathIsReported_data()
         QTest::addRow("%s onto a folder", name)
             << key << folder << saveFailed.arg(folder, "Unter diesem Namen steht ein Ordner.");
         // Never opened (it would block), never replaced.
-        QTest::addRow("%s onto a named pipe", name)
-            << key << pipe << saveFailed.arg(pipe, "Unter diesem Namen steht keine gewöhnliche Datei.");
-        QTest::addRow("%s where no file can be made", name)
-            << key << QStringLiteral("/proc/gruselomat") + suffix
-            << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix, "Das System meldet den Fehler Nummer 2.");
+        if (m_pipeMade)
+            QTest::addRow("%s onto a named pipe", name)
+                << key << pipe << saveFailed.arg(pipe, "Unter diesem Namen steht keine gewöhnliche Datei.");
+        // /proc is there, but takes no new file.
+        if (QFileInfo(QStringLiteral("/proc")).isDir())
+            QTest::addRow("%s where no file can be made", name)
+                << key << QStringLiteral("/proc/gruselomat") + suffix
+                << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix,
+                                  "Das System meldet den Fehler Nummer 2.");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/terminal_horoscope.h"
 #include "tests/full_file_system.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/special_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,15 +55,14 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    bool m_pipeMade = false;
 };
 
 void TestTerminalHoroscope::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
-    QProcess mkfifo;
-    mkfifo.start(QStringLiteral("mkfifo"), {m_dir.filePath(QStringLiteral("pipe"))});
-    QVERIFY(mkfifo.waitForFinished() && mkfifo.exitCode() == 0);
+    m_pipeMade = MakeNamedPipe(m_dir.filePath(QStringLiteral("pipe")));
 }
 
 void TestTerminalHoroscope::recognised_data()
@@ -197,11 +197,14 @@ void TestTerminalHoroscope::badCommandLines_data()
     QTest::newRow("pdf onto a folder") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", folder}
                                        << QStringLiteral("cannot write %1: is a folder").arg(folder);
     // Never opened, so it never blocks, and it stays a pipe.
-    QTest::newRow("pdf onto a named pipe") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", pipe}
-                                           << QStringLiteral("cannot write %1: not a regular file").arg(pipe);
-    QTest::newRow("pdf where no file can be made")
-        << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
-        << "cannot write /proc/gruselomat.pdf: system error 2";
+    if (m_pipeMade)
+        QTest::newRow("pdf onto a named pipe") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", pipe}
+                                               << QStringLiteral("cannot write %1: not a regular file").arg(pipe);
+    // /proc is there, but takes no new file.
+    if (QFileInfo(QStringLiteral("/proc")).isDir())
+        QTest::newRow("pdf where no file can be made")
+            << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
+            << "cannot write /proc/gruselomat.pdf: system error 2";
     QTest::newRow("bad week before a pdf")
         << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
         << "--week takes a week from 1 to 24, not 99";
@@ -217,6 +220,7 @@ void TestTerminalHoroscope::badCommandLines()
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: ") + message + QLatin1Char('\n'));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QFileInfo::exists(m_dir.filePath(QStringLiteral("pipe"))), m_pipeMade);
     QVERIFY(!QFileInfo(m_dir.filePath(QStringLiteral("pipe"))).isFile());
 }
 

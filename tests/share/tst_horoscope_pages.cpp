@@ -99,8 +99,9 @@ void TestHoroscopePages::unwritablePathLeavesNothing_data()
     QTest::newRow("missing folder") << QStringLiteral("no-such-folder/h.pdf") << "Den Ordner gibt es nicht.";
     QTest::newRow("a folder's name") << QStringLiteral("folder") << "Unter diesem Namen steht ein Ordner.";
     // /proc is there, but takes no new file: ENOENT, and no missing folder.
-    QTest::newRow("a file system without files")
-        << QStringLiteral("/proc/gruselomat-test.pdf") << "Das System meldet den Fehler Nummer 2.";
+    if (QFileInfo(QStringLiteral("/proc")).isDir())
+        QTest::newRow("a file system without files")
+            << QStringLiteral("/proc/gruselomat-test.pdf") << "Das System meldet den Fehler Nummer 2.";
 }
 
 void TestHoroscopePages::unwritablePathLeavesNothing()

@@ -1,14 +1,13 @@
 #include "share/save_file.h"
+#include "tests/special_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(SaveProblem)
 Q_DECLARE_METATYPE(SaveResult)
@@ -24,20 +23,6 @@ QByteArray Contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// From here on the file's writes go to /dev/full and fail as on a full disk, with the
-// system's own ENOSPC, whether the writer notices or not.
-bool MakeDeviceFull(QIODevice &device, QFile &full)
-{
-    return full.open(QIODevice::WriteOnly) && dup2(full.handle(), static_cast<QFileDevice &>(device).handle()) >= 0;
 }
 
 enum class Writer { GivesUp, FailsWhileWriting, FailsInFinalFlush };
@@ -85,9 +70,12 @@ void TestSaveFile::reasons_data()
                             << "permission denied";
     QTest::newRow("EPERM") << system(EPERM) << "Die Berechtigung zum Schreiben fehlt."
                            << "permission denied";
-    QTest::newRow("ENOENT") << system(ENOENT) << "Den Ordner gibt es nicht." << "the folder does not exist";
-    QTest::newRow("EROFS") << system(EROFS) << "Der Datenträger ist schreibgeschützt." << "read-only file system";
-    QTest::newRow("EISDIR") << system(EISDIR) << "Unter diesem Namen steht ein Ordner." << "is a folder";
+    QTest::newRow("ENOENT") << system(ENOENT) << "Den Ordner gibt es nicht."
+                            << "the folder does not exist";
+    QTest::newRow("EROFS") << system(EROFS) << "Der Datenträger ist schreibgeschützt."
+                           << "read-only file system";
+    QTest::newRow("EISDIR") << system(EISDIR) << "Unter diesem Namen steht ein Ordner."
+                            << "is a folder";
     QTest::newRow("EIO, with its number") << system(5) << "Das System meldet den Fehler Nummer 5."
                                           << "system error 5";
     QTest::newRow("EMFILE, with its number") << system(24) << "Das System meldet den Fehler Nummer 24."
@@ -97,8 +85,10 @@ void TestSaveFile::reasons_data()
     QTest::newRow("not a regular file") << SaveResult{SaveProblem::NotRegularFile, 0}
                                         << "Unter diesem Namen steht keine gewöhnliche Datei."
                                         << "not a regular file";
-    QTest::newRow("the writer gave up") << SaveResult{SaveProblem::WriterGaveUp, 0} << "(writer)" << "(writer)";
-    QTest::newRow("written") << SaveResult{} << "" << "";
+    QTest::newRow("the writer gave up") << SaveResult{SaveProblem::WriterGaveUp, 0} << "(writer)"
+                                        << "(writer)";
+    QTest::newRow("written") << SaveResult{} << ""
+                             << "";
 }
 
 void TestSaveFile::reasons()
@@ -117,8 +107,10 @@ void TestSaveFile::failingWriterLeavesOldFile_data()
     QTest::addColumn<SaveProblem>("problem");
     for (const bool old : {true, false}) {
         const char *onto = old ? "over an old file" : "under a new name";
-        QTest::addRow("gives up without a device error, %s", onto) << Writer::GivesUp << old << SaveProblem::WriterGaveUp;
-        QTest::addRow("device full while writing, %s", onto) << Writer::FailsWhileWriting << old << SaveProblem::NoSpace;
+        QTest::addRow("gives up without a device error, %s", onto)
+            << Writer::GivesUp << old << SaveProblem::WriterGaveUp;
+        QTest::addRow("device full while writing, %s", onto)
+            << Writer::FailsWhileWriting << old << SaveProblem::NoSpace;
         // Qt 6.4's commit() alone would publish this one.
         QTest::addRow("device full in the final flush only, %s", onto)
             << Writer::FailsInFinalFlush << old << SaveProblem::NoSpace;
@@ -130,8 +122,6 @@ void TestSaveFile::failingWriterLeavesOldFile()
     QFETCH(Writer, writer);
     QFETCH(bool, oldFile);
     QFETCH(SaveProblem, problem);
-    if (writer != Writer::GivesUp && !QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("needs /dev/full to fail a write with the system's ENOSPC");
     const QString path = m_dir->filePath(QStringLiteral("Horoskop.pdf"));
     const QByteArray old = "%PDF-1.4 das alte Horoskop\n";
     if (oldFile) {
@@ -139,7 +129,7 @@ void TestSaveFile::failingWriterLeavesOldFile()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
     const QStringList before = Entries(m_dir->path());
-    QFile full(QStringLiteral("/dev/full"));
+    bool failing = true;
     const SaveResult result = SaveFileCompletely(path, [&](QIODevice &file) {
         switch (writer) {
         case Writer::GivesUp:
@@ -148,20 +138,20 @@ void TestSaveFile::failingWriterLeavesOldFile()
         case Writer::FailsWhileWriting:
             // Like a PDF writer, it writes on and does not look.
             file.write("%PDF-1.4\n");
-            if (!MakeDeviceFull(file, full))
-                return false;
+            failing = FailFurtherWrites(static_cast<QFileDevice &>(file));
             file.write(QByteArray(100000, 'b'));
             file.write(QByteArray(100000, 'c'));
             return true;
         case Writer::FailsInFinalFlush:
             // So little that it still waits in Qt's buffer when the writer is done.
-            if (!MakeDeviceFull(file, full))
-                return false;
+            failing = FailFurtherWrites(static_cast<QFileDevice &>(file));
             file.write("%PDF-1.4\n%%EOF\n");
             return true;
         }
         return true;
     });
+    if (!failing)
+        QSKIP("writes can't be made to fail with the system's ENOSPC here (no /dev/full)");
     QCOMPARE(result.Problem, problem);
     if (problem == SaveProblem::NoSpace)
         QCOMPARE(result.ErrorNumber, ENOSPC);
@@ -188,16 +178,15 @@ void TestSaveFile::specialFilesStayAsTheyAre()
     if (make == QLatin1String("mkdir")) {
         QVERIFY(QDir().mkdir(path));
     } else if (make == QLatin1String("mkfifo")) {
-        QVERIFY(Run(QStringLiteral("mkfifo"), {path}));
+        if (!MakeNamedPipe(path))
+            QSKIP("no named pipes in this file system");
     } else if (make == QLatin1String("ln-fifo")) {
         const QString fifo = m_dir->filePath(QStringLiteral("pipe"));
-        QVERIFY(Run(QStringLiteral("mkfifo"), {fifo}));
+        if (!MakeNamedPipe(fifo))
+            QSKIP("no named pipes in this file system");
         QVERIFY(QFile::link(fifo, path));
-    } else {
-        if (geteuid() != 0)
-            QSKIP("making a device node needs root");
-        // The same device as /dev/null, in the test's own folder.
-        QVERIFY(Run(QStringLiteral("mknod"), {path, "c", "1", "3"}));
+    } else if (!MakeNullDevice(path)) {
+        QSKIP("making a device node needs root");
     }
     const QStringList before = Entries(m_dir->path());
     const QFileInfo was(path);
