@@ -1,8 +1,8 @@
 #pragma once
 
-// A real full disk for a test: a 32 KiB tmpfs mounted over a folder in a private mount
-// namespace, so it is gone with the command that ran on it and nothing else sees it. It
-// needs root and unshare; without them the test is skipped with the reason.
+// A real full (or read-only) disk for a test: a tmpfs mounted over a folder in a private
+// mount namespace, so it is gone with the command that ran on it and nothing else sees it.
+// It needs root and unshare; without them the test is skipped with the reason.
 
 #include "tests/special_files.h"
 
@@ -17,11 +17,15 @@ struct FullDiskRun
     int Status = -1;
     QByteArray Out;
     QByteArray Err;
-    QStringList Left; // what the command left on the full disk
+    QStringList Left; // what the command left on the small disk
 };
 
-inline FullDiskRun RunOnFullDisk(const QString &folder, const QStringList &command,
-                                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// The mount options of a full disk: 32 KiB, far less than a horoscope's PDF.
+inline const QString FullDisk = QStringLiteral("size=32k");
+inline const QString ReadOnlyDisk = QStringLiteral("ro");
+
+inline FullDiskRun RunOnSmallDisk(const QString &folder, const QString &mountOptions, const QStringList &command,
+                                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     FullDiskRun run;
     if (!RunningAsRoot()) {
@@ -33,16 +37,19 @@ inline FullDiskRun RunOnFullDisk(const QString &folder, const QStringList &comma
         run.SkipReason = QStringLiteral("unshare (util-linux) is not installed");
         return run;
     }
-    static const QByteArray marker = "\n--- left on the full disk ---\n";
+    static const QByteArray marker = "\n--- left on the small disk ---\n";
     const QString script =
-        QStringLiteral("dir=$1; shift; mount -t tmpfs -o size=32k gruselomat-full \"$dir\" || exit 77; "
-                       "\"$@\"; status=$?; printf '%1'; ls -A \"$dir\"; exit $status")
+        QStringLiteral(
+            "dir=$1; options=$2; shift 2; mount -t tmpfs -o \"$options\" gruselomat-test \"$dir\" || exit 77; "
+            "\"$@\"; status=$?; printf '%1'; ls -A \"$dir\"; exit $status")
             .arg(QString::fromLatin1(marker).replace(QLatin1String("\n"), QLatin1String("\\n")));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(unshare, QStringList{"-m", "--propagation", "private", "sh", "-c", script, "sh", folder} + command);
+    process.start(unshare,
+                  QStringList{"-m", "--propagation", "private", "sh", "-c", script, "sh", folder, mountOptions}
+                      + command);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.Err = "the command on the full disk did not end by itself";
+        run.Err = "the command on the small disk did not end by itself";
         return run;
     }
     const QByteArray out = process.readAllStandardOutput();

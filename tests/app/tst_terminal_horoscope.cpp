@@ -51,7 +51,8 @@ private slots:
     void pdfWithoutDisplay();
     void badCommandLines_data();
     void badCommandLines();
-    void pdfOnFullDisk();
+    void pdfOnFullOrReadOnlyDisk_data();
+    void pdfOnFullOrReadOnlyDisk();
 
 private:
     QTemporaryDir m_dir;
@@ -224,19 +225,28 @@ void TestTerminalHoroscope::badCommandLines()
     QVERIFY(!QFileInfo(m_dir.filePath(QStringLiteral("pipe"))).isFile());
 }
 
-void TestTerminalHoroscope::pdfOnFullDisk()
+void TestTerminalHoroscope::pdfOnFullOrReadOnlyDisk_data()
 {
-    const QString folder = m_dir.filePath(QStringLiteral("full"));
+    QTest::addColumn<QString>("mountOptions");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << FullDisk << "no space left on the device";
+    QTest::newRow("read-only disk") << ReadOnlyDisk << "read-only file system";
+}
+
+void TestTerminalHoroscope::pdfOnFullOrReadOnlyDisk()
+{
+    QFETCH(QString, mountOptions);
+    QFETCH(QString, reason);
+    const QString folder = m_dir.filePath(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/h.pdf");
     const FullDiskRun run =
-        RunOnFullDisk(folder, {QStringLiteral(GM_PROGRAM), "--horoscope", "1,1,1,1,1", "--pdf", path});
+        RunOnSmallDisk(folder, mountOptions, {QStringLiteral(GM_PROGRAM), "--horoscope", "1,1,1,1,1", "--pdf", path});
     if (!run.SkipReason.isEmpty())
         QSKIP(qPrintable(run.SkipReason));
     QCOMPARE(run.Status, 2);
     QCOMPARE(run.Out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.Err),
-             QStringLiteral("gruselomat: cannot write %1: no space left on the device\n").arg(path));
+    QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: cannot write %1: %2\n").arg(path, reason));
     QCOMPARE(run.Left, QStringList());
     QVERIFY(QDir(folder).removeRecursively());
 }

@@ -143,8 +143,9 @@ void TestHoroscopePages::fullDiskLeavesNothing()
     QVERIFY(QDir().mkpath(folder));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(FullDiskFolder), folder);
-    const FullDiskRun run = RunOnFullDisk(
-        folder, {QCoreApplication::applicationFilePath(), QStringLiteral("fullDiskLeavesNothing")}, environment);
+    const FullDiskRun run =
+        RunOnSmallDisk(folder, FullDisk,
+                       {QCoreApplication::applicationFilePath(), QStringLiteral("fullDiskLeavesNothing")}, environment);
     if (!run.SkipReason.isEmpty())
         QSKIP(qPrintable(run.SkipReason));
     QVERIFY2(run.Status == 0, (run.Out + run.Err).constData());
