@@ -162,11 +162,11 @@ void ResultsSharing::SaveWeekPicture()
         return;
     // The page as it is on the screen, at the screen's pixel ratio.
     const QPixmap picture = m_aa.PaTexte->grab();
-    const QString reason = SaveFileCompletely(
-        path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); },
-        QStringLiteral("Das Bild konnte nicht erzeugt werden."));
-    if (!reason.isEmpty())
-        ReportSaveFailure(path, reason);
+    const SaveResult result =
+        SaveFileCompletely(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+    if (FinishSave(QStandardPaths::PicturesLocation, path, result))
+        return;
+    ReportSaveFailure(path, GermanSaveReason(result, QStringLiteral("Das Bild konnte nicht erzeugt werden.")));
 }
 
 void ResultsSharing::SaveHoroscopePdf()
@@ -178,8 +178,10 @@ void ResultsSharing::SaveHoroscopePdf()
                    QStandardPaths::DocumentsLocation, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    if (const QString reason = WriteHoroscopePdf(path, ShownHoroscope()); !reason.isEmpty())
-        ReportSaveFailure(path, reason);
+    const SaveResult result = WriteHoroscopePdf(path, ShownHoroscope());
+    if (FinishSave(QStandardPaths::DocumentsLocation, path, result))
+        return;
+    ReportSaveFailure(path, GermanSaveReason(result, QString::fromUtf8(PdfWriterFailureGerman)));
 }
 
 void ResultsSharing::PrintHoroscope()
@@ -191,13 +193,22 @@ void ResultsSharing::PrintHoroscope()
     printer.setDocName(QStringLiteral("Gruselomat-Horoskop"));
     if (!SetUpPrinter(printer))
         return;
+    // Printing into a file is saving a PDF: complete or nothing, like the menu's PDF, on
+    // the page set-up the dialog chose. The printer's own PDF output writes in place.
+    if (const QString path = printer.outputFileName(); !path.isEmpty()) {
+        const SaveResult result =
+            WriteHoroscopePdf(path, ShownHoroscope(), PdfSetUp{printer.pageLayout(), printer.resolution()});
+        if (!result.Ok())
+            ReportSaveFailure(path, GermanSaveReason(result, QString::fromUtf8(PdfWriterFailureGerman)));
+        return;
+    }
     if (PaintHoroscope(printer, ShownHoroscope()))
         return;
-    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    const QString target = printer.printerName();
     ShowFailure(target.isEmpty() ? QStringLiteral("Das Horoskop konnte nicht gedruckt werden.")
                                  : QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1“ hat es nicht "
                                                   "angenommen.")
-                                       .arg(QDir::toNativeSeparators(target)));
+                                       .arg(target));
 }
 
 QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
@@ -209,10 +220,15 @@ QString ResultsSharing::AskForFile(const QString &title, const QString &fileName
     // A dialog pointed at a folder that isn't there opens wherever the program was started.
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString path = ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
-    if (!path.isEmpty())
+    return ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
+}
+
+bool ResultsSharing::FinishSave(int location, const QString &path, const SaveResult &result)
+{
+    // Only a folder that took a file is worth suggesting again.
+    if (result.Ok())
         m_lastFolders[location] = QFileInfo(path).absolutePath();
-    return path;
+    return result.Ok();
 }
 
 void ResultsSharing::ReportSaveFailure(const QString &path, const QString &reason)

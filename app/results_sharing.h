@@ -1,6 +1,7 @@
 #pragma once
 
 #include "share/horoscope.h"
+#include "share/save_file.h"
 #include "util/ordered_sort.h"
 
 #include <QObject>
@@ -75,6 +76,8 @@ private:
     void UpdateAvailability();
     QString AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
                        const QString &suffix);
+    // Remembers the folder of a save that succeeded; true when it did.
+    bool FinishSave(int location, const QString &path, const SaveResult &result);
     void ReportSaveFailure(const QString &path, const QString &reason);
 
     Taa &m_aa;

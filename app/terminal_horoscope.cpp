@@ -126,8 +126,10 @@ int RunHoroscopeCommand(int argc, char **argv)
         QGuiApplication app(qtArgc, argv);
         qInstallMessageHandler(QtOwnHandler);
         LoadProgramFonts();
-        if (const QString reason = WriteHoroscopePdf(command.PdfPath, horoscope); !reason.isEmpty())
-            return Complain(QStringLiteral("cannot write %1: %2").arg(command.PdfPath, reason));
+        if (const SaveResult result = WriteHoroscopePdf(command.PdfPath, horoscope); !result.Ok())
+            return Complain(
+                QStringLiteral("cannot write %1: %2")
+                    .arg(command.PdfPath, EnglishSaveReason(result, QString::fromLatin1(PdfWriterFailureEnglish))));
         return 0;
     }
 

@@ -145,18 +145,14 @@ bool PaintHoroscope(QPagedPaintDevice &device, const Horoscope &horoscope)
     return painter.end();
 }
 
-QString WriteHoroscopePdf(const QString &path, const Horoscope &horoscope)
+SaveResult WriteHoroscopePdf(const QString &path, const Horoscope &horoscope, const PdfSetUp &setUp)
 {
-    return SaveFileCompletely(
-        path,
-        [&horoscope](QIODevice &file) {
-            QPdfWriter writer(&file);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            writer.setResolution(300);
-            writer.setTitle(QStringLiteral("Gruselomat – Horoskop"));
-            writer.setCreator(QStringLiteral("Gruselomat"));
-            return PaintHoroscope(writer, horoscope);
-        },
-        QStringLiteral("Das PDF konnte nicht erzeugt werden."));
+    return SaveFileCompletely(path, [&horoscope, &setUp](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(setUp.Layout);
+        writer.setResolution(setUp.Resolution);
+        writer.setTitle(QStringLiteral("Gruselomat – Horoskop"));
+        writer.setCreator(QStringLiteral("Gruselomat"));
+        return PaintHoroscope(writer, horoscope);
+    });
 }

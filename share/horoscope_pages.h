@@ -2,6 +2,9 @@
 
 #include "share/horoscope.h"
 
+#include "share/save_file.h"
+
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -14,6 +17,18 @@ class QPagedPaintDevice;
 // painting on the device could not start.
 bool PaintHoroscope(QPagedPaintDevice &device, const Horoscope &horoscope);
 
-// The A4 PDF of the horoscope, written completely or not at all. Empty on success,
-// else the system's reason.
-QString WriteHoroscopePdf(const QString &path, const Horoscope &horoscope);
+// How the PDF's pages are set up: A4 with 15 mm margins at 300 dpi, unless a print
+// dialog printing into a file chose otherwise.
+struct PdfSetUp
+{
+    QPageLayout Layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter};
+    int Resolution = 300;
+};
+
+// The PDF of the horoscope, written completely or not at all.
+SaveResult WriteHoroscopePdf(const QString &path, const Horoscope &horoscope, const PdfSetUp &setUp = PdfSetUp());
+
+// What the user is told when the PDF could not be made, with no fault of the disk.
+inline constexpr char PdfWriterFailureGerman[] = "Das PDF konnte nicht erzeugt werden.";
+inline constexpr char PdfWriterFailureEnglish[] = "the PDF could not be made";

@@ -3,6 +3,7 @@
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/special_files.h"
 #include "tests/test_helpers.h"
 
 #include <QAccessible>
@@ -129,6 +130,8 @@ private slots:
     void cancelWritesNothing();
     void unwritablePathIsReported_data();
     void unwritablePathIsReported();
+    void onlyASavedFolderIsSuggestedAgain_data();
+    void onlyASavedFolderIsSuggestedAgain();
     void pdfAndPrintoutHoldEveryWeekAsShown_data();
     void pdfAndPrintoutHoldEveryWeekAsShown();
 
@@ -140,6 +143,8 @@ private:
     std::unique_ptr<Taa> m_aa;
     CaughtMessages m_messages;
     QTemporaryDir m_dir;
+    QTemporaryDir m_special; // a named pipe, which no save may open or replace
+    bool m_pipeMade = false;
     QList<SaveRequest> m_requests;
     QString m_answer; // what the recorded file dialog answers
     QStringList m_failures;
@@ -151,7 +156,8 @@ void TestResultsSharing::initTestCase()
 {
     // The suggested folders then lie in a test area, not in the user's home.
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
+    QVERIFY(m_dir.isValid() && m_special.isValid());
+    m_pipeMade = MakeNamedPipe(m_special.filePath(QStringLiteral("pipe")));
     for (auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation})
         QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
 }
@@ -505,20 +511,26 @@ void TestResultsSharing::unwritablePathIsReported_data()
     QTest::addColumn<QString>("message");
     const QString missing = m_dir.filePath(QStringLiteral("fehlt/datei"));
     const QString folder = m_dir.path();
+    const QString pipe = m_special.filePath(QStringLiteral("pipe"));
     const QString saveFailed = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2");
     for (const auto &[key, name, suffix] :
-         {std::tuple{Key::SavePicture, "picture", ".png"}, std::tuple{Key::SavePdf, "PDF", ".pdf"}}) {
+         {std::tuple{Key::SavePicture, "picture", ".png"}, std::tuple{Key::SavePdf, "PDF", ".pdf"},
+          std::tuple{Key::Print, "printout", ".pdf"}}) {
         QTest::addRow("%s in a missing folder", name)
-            << key << missing + suffix << saveFailed.arg(missing + suffix, "No such file or directory");
+            << key << missing + suffix << saveFailed.arg(missing + suffix, "Den Ordner gibt es nicht.");
         QTest::addRow("%s onto a folder", name)
-            << key << folder << saveFailed.arg(folder, "Filename refers to a directory");
-        QTest::addRow("%s where no file can be made", name)
-            << key << QStringLiteral("/proc/gruselomat") + suffix
-            << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix, "No such file or directory");
+            << key << folder << saveFailed.arg(folder, "Unter diesem Namen steht ein Ordner.");
+        // Never opened (it would block), never replaced.
+        if (m_pipeMade)
+            QTest::addRow("%s onto a named pipe", name)
+                << key << pipe << saveFailed.arg(pipe, "Unter diesem Namen steht keine gewöhnliche Datei.");
+        // /proc is there, but takes no new file.
+        if (QFileInfo(QStringLiteral("/proc")).isDir())
+            QTest::addRow("%s where no file can be made", name)
+                << key << QStringLiteral("/proc/gruselomat") + suffix
+                << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix,
+                                  "Das System meldet den Fehler Nummer 2.");
     }
-    QTest::newRow("printout into a missing folder")
-        << Key::Print << missing + ".pdf"
-        << QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1.pdf“ hat es nicht angenommen.").arg(missing);
 }
 
 void TestResultsSharing::unwritablePathIsReported()
@@ -529,15 +541,53 @@ void TestResultsSharing::unwritablePathIsReported()
     showResults({2, 2, 2, 2, 2});
     QTest::keyClick(m_aa.get(), Qt::Key_Right);
     const QString shown = PageText(*m_aa);
+    const QStringList special = Entries(m_special.path());
     m_answer = path;
-    if (key == Key::Print)
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     Press(m_aa.get(), key);
     QCOMPARE(m_failures, QStringList{message});
     QVERIFY(Entries(m_dir.path()).isEmpty());
+    QCOMPARE(Entries(m_special.path()), special);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(PageText(*m_aa), shown);
     QVERIFY(m_aa->PaTexte->isVisible());
+}
+
+void TestResultsSharing::onlyASavedFolderIsSuggestedAgain_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<QString>("standard");
+    QTest::newRow("week picture") << Key::SavePicture
+                                  << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QTest::newRow("horoscope PDF") << Key::SavePdf
+                                   << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TestResultsSharing::onlyASavedFolderIsSuggestedAgain()
+{
+    QFETCH(Key, key);
+    QFETCH(QString, standard);
+    showResults({3, 3, 3, 3, 3});
+    const QDir dir(m_dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("gut")) && dir.mkpath(QStringLiteral("schlecht/belegt")));
+    const auto suggestedFolderAfter = [&](const QString &answer) {
+        m_requests.clear();
+        m_answer = answer;
+        Press(m_aa.get(), key);
+        m_answer.clear();
+        Press(m_aa.get(), key);
+        return m_requests.size() == 2 ? QFileInfo(m_requests[1].SuggestedPath).absolutePath() : QString();
+    };
+    // A save that failed leaves the suggestion where it was, first the standard folder ...
+    QCOMPARE(suggestedFolderAfter(dir.filePath(QStringLiteral("schlecht/belegt"))), standard);
+    QCOMPARE(m_failures.size(), 1);
+    // ... then the folder of the last save that succeeded.
+    QCOMPARE(suggestedFolderAfter(dir.filePath(QStringLiteral("gut/datei"))), dir.filePath(QStringLiteral("gut")));
+    QCOMPARE(m_failures.size(), 1);
+    QCOMPARE(suggestedFolderAfter(dir.filePath(QStringLiteral("schlecht/belegt"))),
+             dir.filePath(QStringLiteral("gut")));
+    QCOMPARE(m_failures.size(), 2);
+    QVERIFY(QDir(dir.filePath(QStringLiteral("gut"))).removeRecursively());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("schlecht"))).removeRecursively());
 }
 
 void TestResultsSharing::pdfAndPrintoutHoldEveryWeekAsShown_data()

@@ -1,5 +1,7 @@
 #include "app/terminal_horoscope.h"
+#include "tests/full_file_system.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/special_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,15 +51,19 @@ private slots:
     void pdfWithoutDisplay();
     void badCommandLines_data();
     void badCommandLines();
+    void pdfOnFullOrReadOnlyDisk_data();
+    void pdfOnFullOrReadOnlyDisk();
 
 private:
     QTemporaryDir m_dir;
+    bool m_pipeMade = false;
 };
 
 void TestTerminalHoroscope::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
+    m_pipeMade = MakeNamedPipe(m_dir.filePath(QStringLiteral("pipe")));
 }
 
 void TestTerminalHoroscope::recognised_data()
@@ -163,6 +169,7 @@ void TestTerminalHoroscope::badCommandLines_data()
     QTest::addColumn<QString>("message");
     const QString missing = m_dir.filePath(QStringLiteral("no-such-folder/h.pdf"));
     const QString folder = m_dir.filePath(QStringLiteral("folder"));
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
     QTest::newRow("four answers") << QStringList{"--horoscope", "1,1,1,1"}
                                   << "--horoscope needs 5 answer numbers, one per question; got 4";
     QTest::newRow("answer out of range") << QStringList{"--horoscope", "1,5,1,1,1"}
@@ -187,12 +194,18 @@ void TestTerminalHoroscope::badCommandLines_data()
                                 << "--week is given more than once";
     QTest::newRow("pdf in a missing folder")
         << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", missing}
-        << QStringLiteral("cannot write %1: No such file or directory").arg(missing);
+        << QStringLiteral("cannot write %1: the folder does not exist").arg(missing);
     QTest::newRow("pdf onto a folder") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", folder}
-                                       << QStringLiteral("cannot write %1: Filename refers to a directory").arg(folder);
-    QTest::newRow("pdf where no file can be made")
-        << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
-        << "cannot write /proc/gruselomat.pdf: No such file or directory";
+                                       << QStringLiteral("cannot write %1: is a folder").arg(folder);
+    // Never opened, so it never blocks, and it stays a pipe.
+    if (m_pipeMade)
+        QTest::newRow("pdf onto a named pipe") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", pipe}
+                                               << QStringLiteral("cannot write %1: not a regular file").arg(pipe);
+    // /proc is there, but takes no new file.
+    if (QFileInfo(QStringLiteral("/proc")).isDir())
+        QTest::newRow("pdf where no file can be made")
+            << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
+            << "cannot write /proc/gruselomat.pdf: system error 2";
     QTest::newRow("bad week before a pdf")
         << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
         << "--week takes a week from 1 to 24, not 99";
@@ -208,6 +221,34 @@ void TestTerminalHoroscope::badCommandLines()
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: ") + message + QLatin1Char('\n'));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QFileInfo::exists(m_dir.filePath(QStringLiteral("pipe"))), m_pipeMade);
+    QVERIFY(!QFileInfo(m_dir.filePath(QStringLiteral("pipe"))).isFile());
+}
+
+void TestTerminalHoroscope::pdfOnFullOrReadOnlyDisk_data()
+{
+    QTest::addColumn<QString>("mountOptions");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << FullDisk << "no space left on the device";
+    QTest::newRow("read-only disk") << ReadOnlyDisk << "read-only file system";
+}
+
+void TestTerminalHoroscope::pdfOnFullOrReadOnlyDisk()
+{
+    QFETCH(QString, mountOptions);
+    QFETCH(QString, reason);
+    const QString folder = m_dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/h.pdf");
+    const FullDiskRun run =
+        RunOnSmallDisk(folder, mountOptions, {QStringLiteral(GM_PROGRAM), "--horoscope", "1,1,1,1,1", "--pdf", path});
+    if (!run.SkipReason.isEmpty())
+        QSKIP(qPrintable(run.SkipReason));
+    QCOMPARE(run.Status, 2);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: cannot write %1: %2\n").arg(path, reason));
+    QCOMPARE(run.Left, QStringList());
+    QVERIFY(QDir(folder).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestTerminalHoroscope)

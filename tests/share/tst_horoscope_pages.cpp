@@ -4,11 +4,15 @@
 #include "share/horoscope_pages.h"
 #include "share/horoscope_text.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/full_file_system.h"
 #include "tests/test_helpers.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// Set in the run of the test on a full disk: the folder the small file system is on.
+constexpr char FullDiskFolder[] = "GM_TEST_FULL_DISK";
 
 // The horoscope on A4 pages, read back with poppler's tools.
 class TestHoroscopePages : public QObject
@@ -23,6 +27,7 @@ private slots:
     void fontsAreEmbedded();
     void unwritablePathLeavesNothing_data();
     void unwritablePathLeavesNothing();
+    void fullDiskLeavesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -61,7 +66,7 @@ void TestHoroscopePages::oneWeekPerPage()
     const Horoscope horoscope =
         HoroscopeForChoices(ContentTables::BuiltIn(), std::vector<int32_t>(choices.begin(), choices.end()));
     const QString path = m_dir.filePath(QStringLiteral("horoscope.pdf"));
-    QCOMPARE(WriteHoroscopePdf(path, horoscope), QString());
+    QCOMPARE(WriteHoroscopePdf(path, horoscope).Problem, SaveProblem::None);
     QCOMPARE(PdfPageCount(path), 24);
     for (int page = 1; page <= 24 && !QTest::currentTestFailed(); ++page) {
         const QString text = PdfPageText(path, page);
@@ -80,7 +85,8 @@ void TestHoroscopePages::oneWeekPerPage()
 void TestHoroscopePages::fontsAreEmbedded()
 {
     const QString path = m_dir.filePath(QStringLiteral("fonts.pdf"));
-    QCOMPARE(WriteHoroscopePdf(path, HoroscopeForChoices(ContentTables::BuiltIn(), {2, 2, 2, 2, 2})), QString());
+    QCOMPARE(WriteHoroscopePdf(path, HoroscopeForChoices(ContentTables::BuiltIn(), {2, 2, 2, 2, 2})).Problem,
+             SaveProblem::None);
     const QStringList embedded = PdfFontsEmbedded(path);
     QVERIFY(!embedded.isEmpty());
     QCOMPARE(embedded, QStringList(embedded.size(), QStringLiteral("yes")));
@@ -90,11 +96,12 @@ void TestHoroscopePages::unwritablePathLeavesNothing_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/h.pdf")
-                                    << QStringLiteral("No such file or directory");
-    QTest::newRow("a folder's name") << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
-    QTest::newRow("a file system without files")
-        << QStringLiteral("/proc/gruselomat-test.pdf") << QStringLiteral("No such file or directory");
+    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/h.pdf") << "Den Ordner gibt es nicht.";
+    QTest::newRow("a folder's name") << QStringLiteral("folder") << "Unter diesem Namen steht ein Ordner.";
+    // /proc is there, but takes no new file: ENOENT, and no missing folder.
+    if (QFileInfo(QStringLiteral("/proc")).isDir())
+        QTest::newRow("a file system without files")
+            << QStringLiteral("/proc/gruselomat-test.pdf") << "Das System meldet den Fehler Nummer 2.";
 }
 
 void TestHoroscopePages::unwritablePathLeavesNothing()
@@ -104,9 +111,47 @@ void TestHoroscopePages::unwritablePathLeavesNothing()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
     const QString target = QDir(m_dir.path()).filePath(path);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(WriteHoroscopePdf(target, HoroscopeForChoices(ContentTables::BuiltIn(), {1, 1, 1, 1, 1})), reason);
+    const SaveResult result = WriteHoroscopePdf(target, HoroscopeForChoices(ContentTables::BuiltIn(), {1, 1, 1, 1, 1}));
+    QCOMPARE(GermanSaveReason(result, QStringLiteral("(writer)")), reason);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo(target).isFile());
+}
+
+void TestHoroscopePages::fullDiskLeavesNothing()
+{
+    if (const QByteArray folder = qgetenv(FullDiskFolder); !folder.isEmpty()) {
+        // On the full disk, in the private mount namespace.
+        const QDir dir(QString::fromLocal8Bit(folder));
+        const QByteArray old = "%PDF-1.4 das alte Horoskop\n";
+        QFile file(dir.filePath(QStringLiteral("alt.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        file.close();
+        const Horoscope horoscope = HoroscopeForChoices(ContentTables::BuiltIn(), {1, 1, 1, 1, 1});
+        for (const char *name : {"neu.pdf", "alt.pdf"}) {
+            const SaveResult result = WriteHoroscopePdf(dir.filePath(QLatin1String(name)), horoscope);
+            QCOMPARE(GermanSaveReason(result, QStringLiteral("(writer)")),
+                     QStringLiteral("Auf dem Datenträger ist kein Platz mehr."));
+            QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList{"alt.pdf"});
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+            file.close();
+        }
+        return;
+    }
+    const QString folder = m_dir.filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(FullDiskFolder), folder);
+    const FullDiskRun run =
+        RunOnSmallDisk(folder, FullDisk,
+                       {QCoreApplication::applicationFilePath(), QStringLiteral("fullDiskLeavesNothing")}, environment);
+    if (!run.SkipReason.isEmpty())
+        QSKIP(qPrintable(run.SkipReason));
+    QVERIFY2(run.Status == 0, (run.Out + run.Err).constData());
+    QVERIFY2(run.Out.contains("PASS   : TestHoroscopePages::fullDiskLeavesNothing()"), run.Out.constData());
+    QCOMPARE(run.Left, QStringList{"alt.pdf"});
+    QVERIFY(QDir(folder).isEmpty());
 }
 
 QTEST_MAIN(TestHoroscopePages)

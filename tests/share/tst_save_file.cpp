@@ -1,0 +1,253 @@
+#include "share/save_file.h"
+#include "tests/special_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+
+Q_DECLARE_METATYPE(SaveProblem)
+Q_DECLARE_METATYPE(SaveResult)
+
+namespace {
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+enum class Writer { GivesUp, FailsWhileWriting, FailsInFinalFlush };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+// Complete or nothing, for every file the program writes, and the reasons it gives.
+class TestSaveFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void reasons_data();
+    void reasons();
+    void failingWriterLeavesOldFile_data();
+    void failingWriterLeavesOldFile();
+    void specialFilesStayAsTheyAre_data();
+    void specialFilesStayAsTheyAre();
+    void symbolicLinkIsFollowed_data();
+    void symbolicLinkIsFollowed();
+    void missingFolderIsNamed();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSaveFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSaveFile::reasons_data()
+{
+    QTest::addColumn<SaveResult>("result");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    const auto system = [](int number) { return SaveResult{ProblemOfErrorNumber(number), number}; };
+    QTest::newRow("ENOSPC") << system(ENOSPC) << "Auf dem Datenträger ist kein Platz mehr."
+                            << "no space left on the device";
+    QTest::newRow("EACCES") << system(EACCES) << "Die Berechtigung zum Schreiben fehlt."
+                            << "permission denied";
+    QTest::newRow("EPERM") << system(EPERM) << "Die Berechtigung zum Schreiben fehlt."
+                           << "permission denied";
+    QTest::newRow("ENOENT") << system(ENOENT) << "Den Ordner gibt es nicht."
+                            << "the folder does not exist";
+    QTest::newRow("EROFS") << system(EROFS) << "Der Datenträger ist schreibgeschützt."
+                           << "read-only file system";
+    QTest::newRow("EISDIR") << system(EISDIR) << "Unter diesem Namen steht ein Ordner."
+                            << "is a folder";
+    QTest::newRow("EIO, with its number") << system(5) << "Das System meldet den Fehler Nummer 5."
+                                          << "system error 5";
+    QTest::newRow("EMFILE, with its number") << system(24) << "Das System meldet den Fehler Nummer 24."
+                                             << "system error 24";
+    QTest::newRow("a failure without a number") << system(0) << "Beim Schreiben ist ein Fehler aufgetreten."
+                                                << "write error";
+    QTest::newRow("not a regular file") << SaveResult{SaveProblem::NotRegularFile, 0}
+                                        << "Unter diesem Namen steht keine gewöhnliche Datei."
+                                        << "not a regular file";
+    QTest::newRow("the writer gave up") << SaveResult{SaveProblem::WriterGaveUp, 0} << "(writer)"
+                                        << "(writer)";
+    QTest::newRow("written") << SaveResult{} << ""
+                             << "";
+}
+
+void TestSaveFile::reasons()
+{
+    QFETCH(SaveResult, result);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    QCOMPARE(GermanSaveReason(result, QStringLiteral("(writer)")), german);
+    QCOMPARE(EnglishSaveReason(result, QStringLiteral("(writer)")), english);
+}
+
+void TestSaveFile::failingWriterLeavesOldFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<SaveProblem>("problem");
+    for (const bool old : {true, false}) {
+        const char *onto = old ? "over an old file" : "under a new name";
+        QTest::addRow("gives up without a device error, %s", onto)
+            << Writer::GivesUp << old << SaveProblem::WriterGaveUp;
+        QTest::addRow("device full while writing, %s", onto)
+            << Writer::FailsWhileWriting << old << SaveProblem::NoSpace;
+        // Qt 6.4's commit() alone would publish this one.
+        QTest::addRow("device full in the final flush only, %s", onto)
+            << Writer::FailsInFinalFlush << old << SaveProblem::NoSpace;
+    }
+}
+
+void TestSaveFile::failingWriterLeavesOldFile()
+{
+    QFETCH(Writer, writer);
+    QFETCH(bool, oldFile);
+    QFETCH(SaveProblem, problem);
+    const QString path = m_dir->filePath(QStringLiteral("Horoskop.pdf"));
+    const QByteArray old = "%PDF-1.4 das alte Horoskop\n";
+    if (oldFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    const QStringList before = Entries(m_dir->path());
+    bool failing = true;
+    const SaveResult result = SaveFileCompletely(path, [&](QIODevice &file) {
+        switch (writer) {
+        case Writer::GivesUp:
+            file.write(QByteArray(100000, 'a'));
+            return false;
+        case Writer::FailsWhileWriting:
+            // Like a PDF writer, it writes on and does not look.
+            file.write("%PDF-1.4\n");
+            failing = FailFurtherWrites(static_cast<QFileDevice &>(file));
+            file.write(QByteArray(100000, 'b'));
+            file.write(QByteArray(100000, 'c'));
+            return true;
+        case Writer::FailsInFinalFlush:
+            // So little that it still waits in Qt's buffer when the writer is done.
+            failing = FailFurtherWrites(static_cast<QFileDevice &>(file));
+            file.write("%PDF-1.4\n%%EOF\n");
+            return true;
+        }
+        return true;
+    });
+    if (!failing)
+        QSKIP("writes can't be made to fail with the system's ENOSPC here (no /dev/full)");
+    QCOMPARE(result.Problem, problem);
+    if (problem == SaveProblem::NoSpace)
+        QCOMPARE(result.ErrorNumber, ENOSPC);
+    QCOMPARE(Entries(m_dir->path()), before);
+    if (oldFile)
+        QCOMPARE(Contents(path), old);
+}
+
+void TestSaveFile::specialFilesStayAsTheyAre_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<SaveProblem>("problem");
+    QTest::newRow("folder") << "mkdir" << SaveProblem::Folder;
+    QTest::newRow("named pipe") << "mkfifo" << SaveProblem::NotRegularFile;
+    QTest::newRow("link to a named pipe") << "ln-fifo" << SaveProblem::NotRegularFile;
+    QTest::newRow("character device") << "mknod" << SaveProblem::NotRegularFile;
+}
+
+void TestSaveFile::specialFilesStayAsTheyAre()
+{
+    QFETCH(QString, make);
+    QFETCH(SaveProblem, problem);
+    const QString path = m_dir->filePath(QStringLiteral("Horoskop.pdf"));
+    if (make == QLatin1String("mkdir")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (make == QLatin1String("mkfifo")) {
+        if (!MakeNamedPipe(path))
+            QSKIP("no named pipes in this file system");
+    } else if (make == QLatin1String("ln-fifo")) {
+        const QString fifo = m_dir->filePath(QStringLiteral("pipe"));
+        if (!MakeNamedPipe(fifo))
+            QSKIP("no named pipes in this file system");
+        QVERIFY(QFile::link(fifo, path));
+    } else if (!MakeNullDevice(path)) {
+        QSKIP("making a device node needs root");
+    }
+    const QStringList before = Entries(m_dir->path());
+    const QFileInfo was(path);
+    bool called = false;
+    const SaveResult result = SaveFileCompletely(path, [&called](QIODevice &file) {
+        called = true;
+        return file.write("neu") == 3;
+    });
+    QCOMPARE(result.Problem, problem);
+    QVERIFY(!called);
+    QCOMPARE(Entries(m_dir->path()), before);
+    const QFileInfo now(path);
+    QCOMPARE(now.isSymLink(), was.isSymLink());
+    QCOMPARE(now.isDir(), was.isDir());
+    QVERIFY(!now.isFile());
+    QVERIFY(now.exists());
+}
+
+void TestSaveFile::symbolicLinkIsFollowed_data()
+{
+    QTest::addColumn<QStringList>("links"); // each links to the next; the last names the file
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("a link to a file") << QStringList{"link.pdf", "ziel.pdf"} << true;
+    QTest::newRow("a link to a link to a file") << QStringList{"link.pdf", "mitte.pdf", "ziel.pdf"} << true;
+    QTest::newRow("a link to a file not yet there") << QStringList{"link.pdf", "ziel.pdf"} << false;
+    QTest::newRow("a link into a subfolder") << QStringList{"link.pdf", "unter/ziel.pdf"} << true;
+}
+
+void TestSaveFile::symbolicLinkIsFollowed()
+{
+    QFETCH(QStringList, links);
+    QFETCH(bool, fileExists);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkpath(QStringLiteral("unter")));
+    const QString target = dir.filePath(links.constLast());
+    if (fileExists) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("alt") == 3);
+    }
+    // Relative links, as a user makes them with ln -s.
+    for (qsizetype i = 0; i + 1 < links.size(); ++i)
+        QVERIFY(QFile::link(QFileInfo(links[i + 1]).filePath(), dir.filePath(links[i])));
+    const SaveResult result =
+        SaveFileCompletely(dir.filePath(links.constFirst()), [](QIODevice &file) { return file.write("neu") == 3; });
+    QCOMPARE(result.Problem, SaveProblem::None);
+    QCOMPARE(Contents(target), QByteArray("neu"));
+    QVERIFY(!QFileInfo(target).isSymLink());
+    for (qsizetype i = 0; i + 1 < links.size(); ++i) {
+        QVERIFY2(QFileInfo(dir.filePath(links[i])).isSymLink(), qPrintable(links[i]));
+        QCOMPARE(QFileInfo(dir.filePath(links[i])).symLinkTarget(), dir.filePath(links[i + 1]));
+    }
+}
+
+void TestSaveFile::missingFolderIsNamed()
+{
+    const QString path = m_dir->filePath(QStringLiteral("fehlt/Horoskop.pdf"));
+    const SaveResult result = SaveFileCompletely(path, [](QIODevice &file) { return file.write("neu") == 3; });
+    QCOMPARE(result.Problem, SaveProblem::NoFolder);
+    QCOMPARE(result.ErrorNumber, ENOENT);
+    QVERIFY(Entries(m_dir->path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSaveFile)
+#include "tst_save_file.moc"

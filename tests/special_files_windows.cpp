@@ -1,0 +1,23 @@
+#include "tests/special_files.h"
+
+// Windows has no named pipes or device nodes in its file system, and no /dev/full.
+
+bool RunningAsRoot()
+{
+    return false;
+}
+
+bool MakeNamedPipe(const QString &)
+{
+    return false;
+}
+
+bool MakeNullDevice(const QString &)
+{
+    return false;
+}
+
+bool FailFurtherWrites(QFileDevice &)
+{
+    return false;
+}
