@@ -1,9 +1,9 @@
 // The German collation of the Windows-1252 repertoire, as fixed constants. The tables between
-// the two marks below were printed by util/tools/print_german_collation.cpp from ICU 72's
-// German collation at secondary strength (case ignored, punctuation not ignored, numeric off),
-// the collation the program sorted with before it had its own; tst_german_collation_reference
-// checks the result against that collation where Qt provides it. The weights themselves are
-// the program's from now on: a newer ICU changes nothing here.
+// the two "printed tables" marks were printed once by util/tools/print_german_collation.cpp
+// from ICU 72's German collation at secondary strength (case ignored, punctuation not ignored,
+// numeric off), the collation the program sorted with through QCollator before it had its
+// own; tst_german_collation_reference checks the result against it on Linux. The weights are
+// the program's own from then on: no ICU, locale or platform changes them.
 #include "util/german_collation.h"
 
 #include <QString>
@@ -36,8 +36,9 @@ struct ContractionRow
 };
 
 // ---- printed tables begin ----
-// Secondary weights, lowest first: the common weight of a plain character, then the
-// accents, named after their combining marks.
+// Secondary weights, lowest first: the common weight of a plain character, the weight of a
+// letter variant that weighs as its base letter (the first letter of ß, æ, œ, and ð), the
+// accents, named after their combining marks, and the middle dot after l.
 enum Secondary : uint8_t {
     NoSecondary,
     Common,
@@ -60,7 +61,15 @@ enum Secondary : uint8_t {
 };
 
 // Primary weights, lowest first, each named by a character that carries it alone.
-constexpr char16_t PrimaryOrder[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0085, 0x0020, u'_', u'-', u'–', u'—', u',', u';', u':', u'!', u'¡', u'?', u'¿', u'.', u'·', u'\'', u'‘', u'’', u'‚', u'‹', u'›', u'"', u'“', u'”', u'„', u'«', u'»', u'(', u')', u'[', u']', u'{', u'}', u'§', u'¶', u'@', u'*', u'/', u'\\', u'&', u'#', u'%', u'‰', u'†', u'‡', u'•', u'`', u'´', u'˜', u'^', u'¯', u'¨', u'¸', u'ˆ', u'°', u'©', u'®', u'+', u'±', u'÷', u'×', u'<', u'=', u'>', u'¬', u'|', u'¦', u'~', u'⁄', u'¤', u'¢', u'$', u'£', u'¥', u'€', u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'a', u'b', u'c', u'd', u'e', u'f', u'ƒ', u'g', u'h', u'i', u'j', u'k', u'l', u'm', u'n', u'o', u'p', u'q', u'r', u's', u't', u'u', u'v', u'w', u'x', u'y', u'z', u'þ', u'µ'};
+constexpr char16_t PrimaryOrder[] = {
+    0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0085, 0x0020, u'_', u'-', u'–', u'—', u',', u';', u':',  u'!',
+    u'¡',   u'?',   u'¿',   u'.',   u'·',   u'\'',  u'‘',   u'’', u'‚', u'‹', u'›', u'"', u'“', u'”',  u'„',
+    u'«',   u'»',   u'(',   u')',   u'[',   u']',   u'{',   u'}', u'§', u'¶', u'@', u'*', u'/', u'\\', u'&',
+    u'#',   u'%',   u'‰',   u'†',   u'‡',   u'•',   u'`',   u'´', u'˜', u'^', u'¯', u'¨', u'¸', u'ˆ',  u'°',
+    u'©',   u'®',   u'+',   u'±',   u'÷',   u'×',   u'<',   u'=', u'>', u'¬', u'|', u'¦', u'~', u'⁄',  u'¤',
+    u'¢',   u'$',   u'£',   u'¥',   u'€',   u'0',   u'1',   u'2', u'3', u'4', u'5', u'6', u'7', u'8',  u'9',
+    u'a',   u'b',   u'c',   u'd',   u'e',   u'f',   u'ƒ',   u'g', u'h', u'i', u'j', u'k', u'l', u'm',  u'n',
+    u'o',   u'p',   u'q',   u'r',   u's',   u't',   u'u',   u'v', u'w', u'x', u'y', u'z', u'þ', u'µ'};
 
 // Each character with its elements, {primary's name, secondary}; a primary of 0 is a mark's
 // element, which weighs only at the second level. A character without elements weighs nothing.

@@ -85,7 +85,8 @@ QString Escaped(const QString &text)
 {
     QString out;
     for (const QChar c : text)
-        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c) : u"\\u%1"_qs.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c)
+                                                         : u"\\u%1"_qs.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
     return u'"' + out + u'"';
 }
 
@@ -103,7 +104,10 @@ public:
         ++m_count;
     }
     bool None() const { return m_count == 0; }
-    QByteArray Report() const { return u"%1 of %2 pairs differ, first %3"_qs.arg(m_count).arg(m_pairs).arg(m_first).toUtf8(); }
+    QByteArray Report() const
+    {
+        return u"%1 of %2 pairs differ, first %3"_qs.arg(m_count).arg(m_pairs).arg(m_first).toUtf8();
+    }
 
 private:
     int m_pairs = 0;

@@ -1,14 +1,14 @@
-// Prints the two tables at the top of util/german_collation_table.cpp from ICU's German
-// collation at secondary strength (case ignored, punctuation not ignored, numeric off), the
-// collation the program's comparison was first built on:
+// Prints the tables of util/german_collation.cpp (between its "printed tables" marks) from
+// ICU's German collation at secondary strength: case ignored, punctuation not ignored, numeric
+// off, the collation the program sorted with before it had its own. Needs libicu-dev:
 //
 //   cmake -S . -B build-tool -DGM_COLLATION_TOOL=ON && cmake --build build-tool --target print_german_collation
-//   build-tool/util/tools/print_german_collation
+//   build-tool/util/print_german_collation
 //
-// The printout replaces the tables (from "Secondary weights" down to the end of `Rows`);
-// scripts/format --apply then lays them out. The weights are the ICU collation elements of each
-// character, read with ucol_openElements: primaries become ranks in the order of
-// `PrimaryOrder`, secondaries the named weights of `Secondary`.
+// then scripts/format --apply. Each character's weights are its ICU collation elements, read
+// with ucol_openElements: primaries become places in `PrimaryOrder`, each named by a character
+// that carries it alone; secondaries become the named weights of `Secondary`. Pairs of the
+// repertoire whose elements differ from those of their two characters in turn are contractions.
 #include <unicode/ucol.h>
 #include <unicode/ucoleitr.h>
 
@@ -23,10 +23,9 @@
 namespace {
 
 // 0x80-0x9F of Windows-1252; the five codes the code page leaves free map to themselves.
-const char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Combining marks: the accents of the repertoire's letters and a few more, so that a letter
 // outside the repertoire can weigh as its canonical decomposition. Named in weight order.
@@ -35,10 +34,10 @@ struct Mark
     char16_t c;
     const char *name;
 };
-const Mark Marks[] = {{0x0301, "Acute"},      {0x0300, "Grave"},  {0x0306, "Breve"},    {0x0302, "Circumflex"},
-                      {0x030C, "Caron"},      {0x030A, "Ring"},   {0x0308, "Diaeresis"}, {0x030B, "DoubleAcute"},
-                      {0x0303, "Tilde"},      {0x0307, "DotAbove"}, {0x0338, "Stroke"}, {0x0327, "Cedilla"},
-                      {0x0328, "Ogonek"},     {0x0304, "Macron"}};
+const Mark Marks[] = {{0x0301, "Acute"},  {0x0300, "Grave"},    {0x0306, "Breve"},     {0x0302, "Circumflex"},
+                      {0x030C, "Caron"},  {0x030A, "Ring"},     {0x0308, "Diaeresis"}, {0x030B, "DoubleAcute"},
+                      {0x0303, "Tilde"},  {0x0307, "DotAbove"}, {0x0338, "Stroke"},    {0x0327, "Cedilla"},
+                      {0x0328, "Ogonek"}, {0x0304, "Macron"}};
 
 // Characters outside the repertoire that name a primary only the repertoire's expansions use.
 const char16_t ExtraNames[] = {0x2044};
@@ -160,8 +159,7 @@ int main()
             const std::vector<Element> e = ElementsOf(c);
             const bool upper = (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE) || c == 0x160 || c == 0x152
                 || c == 0x17D || c == 0x178;
-            if (e.size() == 1 && e[0].secondary == 0x0500 && (pass == 1 || !upper)
-                && !primaryNames.count(e[0].primary))
+            if (e.size() == 1 && e[0].secondary == 0x0500 && (pass == 1 || !upper) && !primaryNames.count(e[0].primary))
                 primaryNames[e[0].primary] = c;
         }
     }
@@ -196,8 +194,9 @@ int main()
         }
     }
 
-    std::printf("// Secondary weights, lowest first: the common weight of a plain character, then the\n"
-                "// accents, named after their combining marks.\n"
+    std::printf("// Secondary weights, lowest first: the common weight of a plain character, the weight of a\n"
+                "// letter variant that weighs as its base letter (the first letter of ß, æ, œ, and ð), the\n"
+                "// accents, named after their combining marks, and the middle dot after l.\n"
                 "enum Secondary : uint8_t {\n    NoSecondary,\n");
     for (const auto &[weight, name] : secondaryNames)
         std::printf("    %s,\n", name.c_str());
