@@ -588,6 +588,19 @@ int GermanCollate(QStringView a, QStringView b)
     // The empty text comes first, even before a text that weighs nothing.
     if (a.isEmpty() || b.isEmpty())
         return int(!a.isEmpty()) - int(!b.isEmpty());
+    // A common start weighs alike in both at every level, unless its last character could
+    // contract with the next.
+    qsizetype start = 0;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    while (start < shorter && a[start] == b[start])
+        ++start;
+    if (start > 0) {
+        const char16_t last = a[start - 1].unicode();
+        if (last < 0x100 && Latin1[last].startsContraction)
+            --start;
+    }
+    a = a.sliced(start);
+    b = b.sliced(start);
     // The accents count only between texts whose letters, digits and punctuation agree.
     if (const int primary = CompareLevel<1>(a, b))
         return primary;
