@@ -380,10 +380,6 @@ constexpr ContractionRow Contractions[] = {
 };
 // ---- printed tables end ----
 
-} // namespace
-
-namespace {
-
 // The elements as the comparison reads them: primary weights are ranks in PrimaryOrder
 // counted from 1, 0 meaning none at that level.
 struct Element
@@ -401,6 +397,8 @@ struct Elements
 
 constexpr uint32_t PrimaryCount = uint32_t(std::size(PrimaryOrder));
 
+// The lookup tables are built while compiling; a throw below stops the build when the printed
+// tables do not fit together, and never runs.
 constexpr uint32_t PrimaryRank(char16_t name)
 {
     if (!name)
