@@ -278,7 +278,7 @@ bool Taa::IsReadingStop(const QWidget *widget) const
 {
     if (!widget)
         return false;
-    if (widget == ImSterne || widget == LaSeiteNr)
+    if (widget == ImSterne || widget == LaSeiteNr || widget == LaPfeiltasten)
         return true;
     return std::find(CategoryTextLabels.begin(), CategoryTextLabels.end(), widget) != CategoryTextLabels.end();
 }
