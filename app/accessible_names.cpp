@@ -48,9 +48,10 @@ void NameControlsForScreenReaders(Taa &aa)
         previous = text;
     }
 
-    // A panel is read as it is entered; a filler is passed over in silence. The page's name
-    // is its welcome text, said once as the focus enters its first question.
+    // A named panel is read as the focus enters it, with the texts on it that label nothing:
+    // the welcome, said once before the first question. A filler is passed over in silence.
     ReportWidgetInRole(aa.PaPerson, QAccessible::Grouping);
+    aa.PaPerson->setAccessibleName(QStringLiteral("Fragebogen"));
     for (QWidget *page : {static_cast<QWidget *>(aa.PaCopy), static_cast<QWidget *>(aa.PaPerson),
                           static_cast<QWidget *>(aa.PaTexte), static_cast<QWidget *>(aa.PaDos)})
         RenewAccessibleObjectsWhenShown(page);
