@@ -170,10 +170,11 @@ void TestScreenReaderSpeech::runConsole()
 
 void TestScreenReaderSpeech::consoleRunIsHeard()
 {
-    // Tick by tick, as the console's timer drives it: each planet when it begins to receive
-    // and when it ends, several together, at most one message every 20 ticks.
+    // Tick by tick, as the console's timer drives it: the opening line once the first tick's
+    // flood of state changes has passed, then each planet when it begins to receive and when
+    // it ends, several together, at most one message every 20 ticks.
     const QList<std::pair<int, QString>> expected = {
-        {1, Intro},
+        {20, Intro},
         {71, "Merkuhr: empfange Daten"},
         {111, "Mars: empfange Daten"},
         {131, "Saturn: empfange Daten. Uhranus: empfange Daten. Jupiter: empfange Daten"},
@@ -210,6 +211,8 @@ void TestScreenReaderSpeech::consoleRunIsHeard()
     QCOMPARE(heard, expected);
     // Said by the one notice of the window, the closing line by itself.
     QCOMPARE(aa.Notice->Spoken(), Unlocked);
+    // Hidden once said, so that a review of the screen does not find it.
+    QVERIFY(aa.Notice->isHidden());
     QCOMPARE(QAccessible::queryAccessibleInterface(aa.Notice)->role(), QAccessible::Notification);
 }
 
