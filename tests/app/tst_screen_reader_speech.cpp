@@ -84,6 +84,7 @@ private slots:
     void cleanup();
 
     void consoleRunIsHeard();
+    void computeKeyWithoutFiveAnswersIsHeard();
     void resultsAreHeard_data();
     void resultsAreHeard();
     void tabReachesTheTextsOfTheWeekShown();
@@ -214,6 +215,25 @@ void TestScreenReaderSpeech::consoleRunIsHeard()
     // Hidden once said, so that a review of the screen does not find it.
     QVERIFY(aa.Notice->isHidden());
     QCOMPARE(QAccessible::queryAccessibleInterface(aa.Notice)->role(), QAccessible::Notification);
+}
+
+void TestScreenReaderSpeech::computeKeyWithoutFiveAnswersIsHeard()
+{
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(QuestionnaireTab);
+    for (int answer : {FirstAnswers[0], FirstAnswers[1], FirstAnswers[2], FirstAnswers[3]})
+        aa.QuestionButtons[std::size_t(answer)]->click();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!aa.TimerDos->isActive());
+    QCOMPARE(Spoken(), QStringList{"Bitte beantworte zuerst alle fünf Fragen."});
+    // While the console runs, the key says nothing more.
+    aa.QuestionButtons[std::size_t(FirstAnswers[4])]->click();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    aa.TimerDosTimer();
+    LetNoticesGo();
+    Spoken().clear();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Spoken(), QStringList());
 }
 
 void TestScreenReaderSpeech::resultsAreHeard_data()
