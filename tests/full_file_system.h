@@ -4,7 +4,7 @@
 // mount namespace, so it is gone with the command that ran on it and nothing else sees it.
 // It needs root and unshare; without them the test is skipped with the reason.
 
-#include "tests/special_files.h"
+#include "tests/nonregular_files.h"
 
 #include <QDir>
 #include <QProcess>

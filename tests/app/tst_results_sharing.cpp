@@ -3,7 +3,7 @@
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/share/pdf_tools.h"
-#include "tests/special_files.h"
+#include "tests/nonregular_files.h"
 #include "tests/test_helpers.h"
 
 #include <QAccessible>

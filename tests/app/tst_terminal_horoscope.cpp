@@ -1,7 +1,7 @@
 #include "app/terminal_horoscope.h"
 #include "tests/full_file_system.h"
 #include "tests/share/pdf_tools.h"
-#include "tests/special_files.h"
+#include "tests/nonregular_files.h"
 
 #include <QDir>
 #include <QFileInfo>

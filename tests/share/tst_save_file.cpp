@@ -1,5 +1,5 @@
 #include "share/save_file.h"
-#include "tests/special_files.h"
+#include "tests/nonregular_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tests/special_files.h"
+#include "tests/nonregular_files.h"
 
 // Windows has no named pipes or device nodes in its file system, and no /dev/full.
 

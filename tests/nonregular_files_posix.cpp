@@ -1,4 +1,4 @@
-#include "tests/special_files.h"
+#include "tests/nonregular_files.h"
 
 #include <QFile>
 
