@@ -2,7 +2,10 @@
 
 #include "anim/title_page.h"
 #include "app/main_window.h"
+#include "engine/category_count.h"
 #include "util/checked.h"
+
+#include <QLabel>
 
 #include <QStringList>
 
@@ -28,4 +31,17 @@ void NameControlsForScreenReaders(Taa &aa)
     }
     aa.ImSterne->setAccessibleName(QStringLiteral("Titelseite"));
     aa.ImSterne->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+
+    // Texts that Tab reaches only to be read (Taa::IsReadingStop). None draws a focus frame,
+    // and a click gives none of them the focus.
+    aa.ImSterne->setFocusPolicy(Qt::TabFocus);
+    aa.LaSeiteNr->setFocusPolicy(Qt::TabFocus);
+    aa.LaSeiteNr->setAccessibleDescription(aa.LaPfeiltasten->text());
+    QWidget *previous = aa.LaSeiteNr;
+    for (int32_t k = 1; k <= CategoryCount; ++k) {
+        QLabel *text = At(aa.CategoryTextLabels, k);
+        text->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, text);
+        previous = text;
+    }
 }

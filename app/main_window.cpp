@@ -21,6 +21,7 @@
 #include "widgets/panel.h"
 #include "widgets/plain_label.h"
 #include "widgets/rectangle_shape.h"
+#include "widgets/spoken_notice.h"
 
 #include "project_identity.h"
 
@@ -33,6 +34,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -181,6 +184,8 @@ void Taa::CreateFormControls()
     ImDosPfeil1->hide();
     ImDosPfeil2 = new ImageView(PaPerson);
     ImDosPfeil2->hide();
+
+    Notice = new SpokenNotice(this);
 }
 
 void Taa::FormCreate(const ContentTables &tables)
@@ -195,6 +200,10 @@ void Taa::FormCreate(const ContentTables &tables)
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
     NameControlsForScreenReaders(*this);
+    // The window holds the focus itself until the user moves it: otherwise Qt would give it
+    // to the title picture, the first text that Tab reaches, when the window first becomes
+    // active, and the selected tab would no longer stand for the focus.
+    setFocus(Qt::OtherFocusReason);
     Sharing = new ResultsSharing(*this, tables);
 }
 
@@ -208,6 +217,9 @@ void Taa::SwitchPage()
     PaDos->hide();
     ImDosPfeil1->hide();
     ImDosPfeil2->hide();
+    // A reader hears the tab's name first, then which week the page shows.
+    if (n == ResultsTab)
+        Notice->Say(WeekAnnouncement());
     // Qt leaves the focus on a control whose page was hidden when nothing visible can take
     // it; the window must get the keys then, as it does when no control holds the focus.
     if (QWidget *focused = focusWidget(); focused && !focused->isVisibleTo(this))
@@ -259,7 +271,16 @@ KeyRoute Taa::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 bool Taa::NoControlHasFocus() const
 {
     const QWidget *focused = focusWidget();
-    return !focused || focused == this;
+    return !focused || focused == this || IsReadingStop(focused);
+}
+
+bool Taa::IsReadingStop(const QWidget *widget) const
+{
+    if (!widget)
+        return false;
+    if (widget == ImSterne || widget == LaSeiteNr)
+        return true;
+    return std::find(CategoryTextLabels.begin(), CategoryTextLabels.end(), widget) != CategoryTextLabels.end();
 }
 
 void Taa::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/title_view.h"
+#include "app/console_speech.h"
 #include "app/planet_row.h"
 #include "app/program_state.h"
 #include "engine/category_count.h"
@@ -25,6 +26,7 @@
 
 struct ContentTables;
 class ResultsSharing;
+class SpokenNotice;
 
 // The tabs of MainTabStrip, numbered as the strip counts them: each of the first three shows
 // its page, the last one ends the program.
@@ -96,6 +98,14 @@ public:
     // Copy, save and print from the results page.
     ResultsSharing *Sharing = nullptr;
 
+    // What a screen reader is told of changes that move no focus: the console's progress,
+    // the week shown, a copy made.
+    SpokenNotice *Notice = nullptr;
+    ConsoleSpeech ConsoleVoice;
+    // The week as the page shows it ("3. Woche"), with the text that has the focus after it
+    // ("3. Woche. Geld: …"); empty before the first week.
+    QString WeekAnnouncement() const;
+
     // Opens the hidden window modally and returns once it is closed; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };
     // What the hidden window's button may do to this window.
@@ -127,9 +137,14 @@ public:
     void HandleArrowKey(int key);
     void HandleHotkey(int key);
 
-    // True while none of the window's controls holds the keyboard focus: only then do
-    // keys reach FormKeyDown.
+    // True while none of the window's controls that act on keys holds the keyboard focus:
+    // only then do keys reach FormKeyDown. The texts that take the focus only to be read
+    // (see IsReadingStop) pass every key on to the window, so the arrow keys page the weeks
+    // wherever the focus rests on the results page.
     bool NoControlHasFocus() const;
+    // The title picture, the week label and the six texts of the results: a keyboard user
+    // reaches them with Tab to hear them, and they do nothing with keys.
+    bool IsReadingStop(const QWidget *widget) const;
 
     void TimerSterneTimer();
     void TimerDosTimer();

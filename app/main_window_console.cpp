@@ -7,6 +7,7 @@
 #include "util/checked.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
+#include "widgets/spoken_notice.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -22,11 +23,12 @@ void ShowCaption(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-void ShowPlanetLines(const PlanetList &planets, const PlanetRowList &rows)
+void ShowPlanetLines(const PlanetList &planets, const PlanetRowList &rows, ConsoleSpeech &voice)
 {
     for (int32_t i = 1; i <= High(planets); ++i) {
         const PlanetLine &shown = At(planets, i).Shown;
         const PlanetRow &row = At(rows, i);
+        voice.Note(PlanetLine{row.NameLabel->text(), row.StatusLabel->text()}, shown);
         ShowCaption(row.NameLabel, shown.Name);
         ShowCaption(row.StatusLabel, shown.Status);
         if (TextColour(row.StatusLabel) != shown.StatusColour)
@@ -45,6 +47,10 @@ void BeginRun(Taa &aa)
     aa.ImDosPfeil2->hide();
     aa.PaPerson->setEnabled(false);
     aa.MainTabStrip->setEnabled(false);
+    aa.ConsoleVoice.Begin();
+    // A run restarted out of sight (the hidden window chose the results) is not told.
+    if (aa.PaDos->isVisible())
+        aa.Notice->Say(aa.LaDosIntro->text());
 }
 
 // The two arrow pictures form one arrow under the results tab: the first stands on the page, the
@@ -81,6 +87,10 @@ void EndRun(Taa &aa)
     results.Mark = TabMark::Tick;
     aa.MainTabStrip->PaintTabs();
     PointAtResultsTab(aa);
+    // The tick on the tab is only seen; the closing line does not name the tab.
+    aa.ConsoleVoice.End();
+    if (aa.PaDos->isVisible())
+        aa.Notice->Say(QStringLiteral("Reiter „%1“ freigeschaltet.").arg(results.Caption));
 }
 
 } // namespace
@@ -103,10 +113,15 @@ void Taa::TimerDosTimer()
         finished = AdvancePlanets(State.PlanetTable);
     } catch (...) {
         // The planets stepped before the failing one show their new state.
-        ShowPlanetLines(State.PlanetTable, PlanetRows);
+        ShowPlanetLines(State.PlanetTable, PlanetRows, ConsoleVoice);
         throw;
     }
-    ShowPlanetLines(State.PlanetTable, PlanetRows);
-    if (finished)
+    ShowPlanetLines(State.PlanetTable, PlanetRows, ConsoleVoice);
+    if (finished) {
         EndRun(*this);
+        return;
+    }
+    const QString progress = ConsoleVoice.Due();
+    if (PaDos->isVisible())
+        Notice->Say(progress);
 }

@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/results_sharing.h"
+#include "content/content_tables.h"
 #include "platform/text_measure.h"
 #include "util/checked.h"
 #include "util/string_helpers.h"
 #include "widgets/glyph_button.h"
 #include "widgets/panel.h"
+#include "widgets/spoken_notice.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -34,6 +36,23 @@ void Taa::StepWeek(WeekStep step)
     // Copies and printouts must carry what the page shows, even after the order changes.
     if (Sharing)
         Sharing->WeekFilled();
+    // A step moves no focus: the reader is told what the page now shows.
+    if (PaTexte->isVisible())
+        Notice->Say(WeekAnnouncement());
+}
+
+QString Taa::WeekAnnouncement() const
+{
+    if (State.WeekNumber < 1)
+        return {};
+    QString said = LaSeiteNr->text();
+    for (int32_t k = 1; k <= CategoryCount; ++k) {
+        const QLabel *text = At(CategoryTextLabels, k);
+        if (text->hasFocus())
+            said += QStringLiteral(". ") + At(CategoryCaptions(), k - 1).simplified() + QStringLiteral(": ")
+                + text->text().simplified();
+    }
+    return said;
 }
 
 void Taa::HandleArrowKey(int key)

@@ -95,6 +95,8 @@ void BuildWelcome(Taa &aa)
                                      " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\r\n"
                                      " sagen. Die Stärne lügen nicht!"));
     welcome->setWordWrap(true);
+    // A screen reader says the page's name as the focus enters it, before the first question.
+    aa.PaPerson->setAccessibleName(welcome->text().simplified());
     SetFillColour(welcome, Colours::Yellow);
     SetTextColour(welcome, Colours::Black);
     welcome->setFont(WindowFont(aa, true));
@@ -253,6 +255,8 @@ void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeig
     text->setFont(WindowFont(aa, true));
     text->setGeometry(frame->x() + 5, frame->y() + 5, frame->width() - 10, frame->height() - 5);
     At(aa.CategoryTextLabels, k) = text;
+    // A screen reader names the text by the caption above it.
+    title->setBuddy(text);
 }
 
 void BuildResults(Taa &aa)
