@@ -3,6 +3,8 @@
 #include "anim/title_page.h"
 #include "app/main_window.h"
 #include "engine/category_count.h"
+#include "platform/accessible_events.h"
+#include "platform/accessible_roles.h"
 #include "util/checked.h"
 
 #include <QLabel>
@@ -36,12 +38,21 @@ void NameControlsForScreenReaders(Taa &aa)
     // and a click gives none of them the focus.
     aa.ImSterne->setFocusPolicy(Qt::TabFocus);
     aa.LaSeiteNr->setFocusPolicy(Qt::TabFocus);
-    aa.LaSeiteNr->setAccessibleDescription(aa.LaPfeiltasten->text());
-    QWidget *previous = aa.LaSeiteNr;
+    aa.LaPfeiltasten->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(aa.LaSeiteNr, aa.LaPfeiltasten);
+    QWidget *previous = aa.LaPfeiltasten;
     for (int32_t k = 1; k <= CategoryCount; ++k) {
         QLabel *text = At(aa.CategoryTextLabels, k);
         text->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(previous, text);
         previous = text;
     }
+
+    // A named panel is read as the focus enters it, with the texts on it that label nothing:
+    // the welcome, said once before the first question. A filler is passed over in silence.
+    ReportWidgetInRole(aa.PaPerson, QAccessible::Grouping);
+    aa.PaPerson->setAccessibleName(QStringLiteral("Fragebogen"));
+    for (QWidget *page : {static_cast<QWidget *>(aa.PaCopy), static_cast<QWidget *>(aa.PaPerson),
+                          static_cast<QWidget *>(aa.PaTexte), static_cast<QWidget *>(aa.PaDos)})
+        RenewAccessibleObjectsWhenShown(page);
 }

@@ -210,6 +210,17 @@ void Taa::FormCreate(const ContentTables &tables)
 void Taa::SwitchPage()
 {
     const int32_t n = MainTabStrip->Selected;
+    // A focus on a page about to be hidden goes back to the window, where the selected tab
+    // stands for it and a screen reader says the tab; Qt would pass it on to the first text
+    // of the page shown.
+    if (QWidget *focused = focusWidget()) {
+        const std::pair<Panel *, int32_t> pages[] = {
+            {PaCopy, TitleTab}, {PaPerson, QuestionnaireTab}, {PaTexte, ResultsTab}};
+        for (const auto &[page, tab] : pages) {
+            if (tab != n && page->isAncestorOf(focused))
+                focused->clearFocus();
+        }
+    }
     PaCopy->setVisible(n == TitleTab);
     PaPerson->setVisible(n == QuestionnaireTab);
     PaTexte->setVisible(n == ResultsTab);
@@ -278,7 +289,7 @@ bool Taa::IsReadingStop(const QWidget *widget) const
 {
     if (!widget)
         return false;
-    if (widget == ImSterne || widget == LaSeiteNr)
+    if (widget == ImSterne || widget == LaSeiteNr || widget == LaPfeiltasten)
         return true;
     return std::find(CategoryTextLabels.begin(), CategoryTextLabels.end(), widget) != CategoryTextLabels.end();
 }

@@ -142,7 +142,7 @@ public:
     // (see IsReadingStop) pass every key on to the window, so the arrow keys page the weeks
     // wherever the focus rests on the results page.
     bool NoControlHasFocus() const;
-    // The title picture, the week label and the six texts of the results: a keyboard user
+    // The title picture, the week label, the arrow keys' hint and the six texts of the results: a keyboard user
     // reaches them with Tab to hear them, and they do nothing with keys.
     bool IsReadingStop(const QWidget *widget) const;
 

@@ -95,8 +95,6 @@ void BuildWelcome(Taa &aa)
                                      " den rechten Schalter. Danach kannst du dann sehen, was die Stärne dir\r\n"
                                      " sagen. Die Stärne lügen nicht!"));
     welcome->setWordWrap(true);
-    // A screen reader says the page's name as the focus enters it, before the first question.
-    aa.PaPerson->setAccessibleName(welcome->text().simplified());
     SetFillColour(welcome, Colours::Yellow);
     SetTextColour(welcome, Colours::Black);
     welcome->setFont(WindowFont(aa, true));

@@ -5,6 +5,7 @@
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
 #include "widgets/panel.h"
+#include "widgets/spoken_notice.h"
 #include "share/horoscope_pages.h"
 #include "share/horoscope_text.h"
 #include "share/save_file.h"
@@ -136,6 +137,8 @@ void ResultsSharing::OpenMenu(const QPoint &globalPosition)
     UpdateAvailability();
     // popup, not exec: the window's timers and tests go on while the menu is open.
     Menu->popup(globalPosition);
+    // Qt 6.4's bridge does not pass on that a menu has opened: a screen reader is told.
+    m_aa.Notice->Say(QStringLiteral("Menü geöffnet."));
 }
 
 void ResultsSharing::CopyWeek()
@@ -148,6 +151,8 @@ void ResultsSharing::CopyWeek()
     data->setText(WeekPlainText(week));
     data->setHtml(WeekHtml(week));
     QGuiApplication::clipboard()->setMimeData(data);
+    // A copy changes nothing on the screen; a screen reader is told.
+    m_aa.Notice->Say(m_aa.LaSeiteNr->text() + QStringLiteral(" kopiert."));
 }
 
 void ResultsSharing::SaveWeekPicture()

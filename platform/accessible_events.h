@@ -12,3 +12,11 @@ void SendAccessibleEvent(QAccessibleEvent &event);
 using AccessibleEventSink = std::function<void(QAccessibleEvent &)>;
 // nullptr removes the sink.
 void SetAccessibleEventSink(AccessibleEventSink sink);
+
+class QWidget;
+
+// Qt 6.4's bridge tells a screen reader that a widget is showing again, never that it is
+// visible: an object the reader first met while it was hidden stays invisible to its review
+// of the screen. Each time `page` is shown, it and every widget on it get new accessible
+// objects, which the reader meets afresh. Only while a screen reader listens.
+void RenewAccessibleObjectsWhenShown(QWidget *page);

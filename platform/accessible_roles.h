@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 struct QMetaObject;
+class QWidget;
 
 // Qt reports a widget class of our own as a filler, which screen readers pass over: a picture
 // is not read as one, and a window neither has its title announced when it becomes active
@@ -11,3 +12,6 @@ struct QMetaObject;
 // the first widget of the class is shown, for example in its constructor; calling it again
 // for the same class changes nothing.
 void ReportClassInRole(const QMetaObject &cls, QAccessible::Role role);
+
+// The same for one widget: it is reported in `role` whatever its class.
+void ReportWidgetInRole(QWidget *widget, QAccessible::Role role);

@@ -53,7 +53,8 @@ void SpokenNotice::Say(const QString &text)
     if (text.isEmpty())
         return;
     if (m_pending.isEmpty())
-        QMetaObject::invokeMethod(this, [this] { Guarded([&] { Flush(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([&] { Flush(); }); }, Qt::QueuedConnection);
     else
         m_pending += QLatin1Char(' ');
     m_pending += text;
