@@ -253,8 +253,9 @@ void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeig
     text->setFont(WindowFont(aa, true));
     text->setGeometry(frame->x() + 5, frame->y() + 5, frame->width() - 10, frame->height() - 5);
     At(aa.CategoryTextLabels, k) = text;
-    // A screen reader names the text by the caption above it.
+    // A screen reader names the text by the caption above it, without the caption's margins.
     title->setBuddy(text);
+    title->setAccessibleName(caption.simplified());
 }
 
 void BuildResults(Taa &aa)

@@ -10,6 +10,12 @@
 #include <utility>
 
 namespace {
+AccessibleEventSink &Sink()
+{
+    static AccessibleEventSink sink;
+    return sink;
+}
+
 class RenewOnShow : public QObject
 {
 public:
@@ -21,7 +27,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive())
+        if (event->type() == QEvent::Show && !event->spontaneous() && (QAccessible::isActive() || Sink()))
             Guarded([&] { Renew(static_cast<QWidget *>(watched)); });
         return false;
     }
@@ -39,12 +45,7 @@ private:
     }
 };
 
-AccessibleEventSink &Sink()
-{
-    static AccessibleEventSink sink;
-    return sink;
-}
-}
+} // namespace
 
 void SendAccessibleEvent(QAccessibleEvent &event)
 {

@@ -18,5 +18,5 @@ class QWidget;
 // Qt 6.4's bridge tells a screen reader that a widget is showing again, never that it is
 // visible: an object the reader first met while it was hidden stays invisible to its review
 // of the screen. Each time `page` is shown, it and every widget on it get new accessible
-// objects, which the reader meets afresh. Only while a screen reader listens.
+// objects, which the reader meets afresh. Only while a screen reader (or a sink) listens.
 void RenewAccessibleObjectsWhenShown(QWidget *page);

@@ -1,0 +1,435 @@
+#include "app/main_window.h"
+#include "app/results_sharing.h"
+#include "platform/accessible_events.h"
+#include "shown_main_window.h"
+#include "tabstrip/tab_strip.h"
+#include "tests/test_helpers.h"
+#include "widgets/spoken_notice.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// What the window tells a screen reader. Offscreen no bridge listens, and Qt passes on
+// nothing of its own: the events it would send on a widget's show and focus are taken from
+// the widget events, the program's own from its sink.
+struct Heard
+{
+    QAccessible::Event Type;
+    QObject *Object;
+    int Child;
+};
+QList<Heard> &HeardEvents()
+{
+    static QList<Heard> heard;
+    return heard;
+}
+// The texts a reader speaks without a focus: every notification, when it is shown.
+QStringList &Spoken()
+{
+    static QStringList spoken;
+    return spoken;
+}
+
+class Listener : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || event->spontaneous())
+            return false;
+        if (event->type() == QEvent::Show) {
+            HeardEvents() << Heard{QAccessible::ObjectShow, watched, -1};
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(watched);
+            if (iface && iface->role() == QAccessible::Notification)
+                Spoken() << iface->text(QAccessible::Name);
+        } else if (event->type() == QEvent::FocusIn) {
+            HeardEvents() << Heard{QAccessible::Focus, watched, -1};
+        }
+        return false;
+    }
+};
+
+// Messages go out once the running handler has ended.
+void LetNoticesGo()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+const QString Intro = QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten...");
+const QString Outro = QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen.");
+const QString Unlocked = QStringLiteral("Reiter „dein Gruselomat für die nächsten Wochen“ freigeschaltet.");
+const QString MoneyWeek2 =
+    QStringLiteral("Die Sterne raten dir zu einer Gehaltsverhandlung. Dein Chef rät dir, dir andere Sterne zu suchen.");
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<int>)
+
+// What a screen reader hears of the console, the results and the menu, where no focus moves,
+// and what Tab reaches, all as the accessibility bridge receives it.
+class TestScreenReaderSpeech : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void consoleRunIsHeard();
+    void resultsAreHeard_data();
+    void resultsAreHeard();
+    void tabReachesTheTextsOfTheWeekShown();
+    void readingStopsPassKeysToTheWindow_data();
+    void readingStopsPassKeysToTheWindow();
+    void leavingAPageGivesTheFocusBackToTheTab();
+    void shownPagesGetNewAccessibleObjects_data();
+    void shownPagesGetNewAccessibleObjects();
+    void questionnaireIsAPanelWithItsWelcome();
+
+private:
+    void answerFirstQuestions();
+    void runConsole();
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The letters pressed one after the other while Ctrl, Alt and Shift stay held.
+    void holdAllAndType(std::initializer_list<int> letters);
+
+    std::unique_ptr<Taa> m_aa;
+    CaughtMessages m_messages;
+};
+
+void TestScreenReaderSpeech::initTestCase()
+{
+    qApp->installEventFilter(new Listener);
+}
+
+void TestScreenReaderSpeech::init()
+{
+    QTest::failOnWarning(AnyWarningButPopupNotes());
+    m_messages.Start();
+    m_aa = ShownMainWindow();
+    QVERIFY(m_aa);
+    HeardEvents().clear();
+    Spoken().clear();
+    SetAccessibleEventSink([](QAccessibleEvent &event) {
+        HeardEvents() << Heard{event.type(), event.object(), event.child()};
+    });
+}
+
+void TestScreenReaderSpeech::cleanup()
+{
+    SetAccessibleEventSink(nullptr);
+    if (m_aa)
+        m_aa->Sharing->Menu->hide();
+    m_aa.reset();
+    QVERIFY(m_messages.Texts.isEmpty());
+    m_messages.Stop();
+}
+
+void TestScreenReaderSpeech::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : m_aa.get();
+    QTest::keyClick(receiver, Qt::Key(key), modifiers);
+    LetNoticesGo();
+}
+
+void TestScreenReaderSpeech::holdAllAndType(std::initializer_list<int> letters)
+{
+    for (int letter : letters) {
+        QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : m_aa.get();
+        QKeyEvent event(QEvent::KeyPress, letter, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(receiver, &event);
+    }
+}
+
+void TestScreenReaderSpeech::answerFirstQuestions()
+{
+    m_aa->MainTabStrip->SelectTab(QuestionnaireTab);
+    for (int answer : FirstAnswers)
+        m_aa->QuestionButtons[std::size_t(answer)]->click();
+}
+
+void TestScreenReaderSpeech::runConsole()
+{
+    answerFirstQuestions();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    for (int tick = 1; tick < 5000 && m_aa->TimerDos->isActive(); ++tick) {
+        m_aa->TimerDosTimer();
+        LetNoticesGo();
+    }
+    QVERIFY(!m_aa->TimerDos->isActive());
+}
+
+void TestScreenReaderSpeech::consoleRunIsHeard()
+{
+    // Tick by tick, as the console's timer drives it: each planet when it begins to receive
+    // and when it ends, several together, at most one message every 20 ticks.
+    const QList<std::pair<int, QString>> expected = {
+        {1, Intro},
+        {71, "Merkuhr: empfange Daten"},
+        {111, "Mars: empfange Daten"},
+        {131, "Saturn: empfange Daten. Uhranus: empfange Daten. Jupiter: empfange Daten"},
+        {151, "Neptun: empfange Daten. Sonne: empfange Daten"},
+        {171, "Pluto: empfange Daten"},
+        {191, "Ceres: empfange Daten. Eris: empfange Daten"},
+        {211, "Venus: empfange Daten"},
+        {231, "Merkuhr: fertig"},
+        {350, "Saturn: fertig"},
+        {370, "Uhranus: fertig"},
+        {390, "Jupiter: fertig"},
+        {410, "Sonne: fertig"},
+        {430, "Mars: fertig"},
+        {510, "Neptun: fertig. Ceres: fertig"},
+        {530, "Alvin: abgebrochen. Virus: fertig"},
+        {550, "Dave: abgebrochen"},
+        {590, "Eris: fertig"},
+        {610, Outro},
+        {610, Unlocked},
+    };
+    Taa &aa = *m_aa;
+    answerFirstQuestions();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(aa.TimerDos->isActive());
+    QCOMPARE(Spoken(), QStringList());
+    QList<std::pair<int, QString>> heard;
+    for (int tick = 1; tick <= 700 && aa.TimerDos->isActive(); ++tick) {
+        aa.TimerDosTimer();
+        LetNoticesGo();
+        for (const QString &text : std::as_const(Spoken()))
+            heard << std::pair{tick, text};
+        Spoken().clear();
+    }
+    QCOMPARE(heard, expected);
+    // Said by the one notice of the window, the closing line by itself.
+    QCOMPARE(aa.Notice->Spoken(), Unlocked);
+    QCOMPARE(QAccessible::queryAccessibleInterface(aa.Notice)->role(), QAccessible::Notification);
+}
+
+void TestScreenReaderSpeech::resultsAreHeard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("opening the results") << QList<int>{ctrl | Qt::Key_Tab} << QStringList{"1. Woche"};
+    QTest::newRow("Right, Right, Left") << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}
+                                        << QStringList{"1. Woche", "2. Woche", "3. Woche", "2. Woche"};
+    QTest::newRow("Down in week 1 pages nothing")
+        << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Down} << QStringList{"1. Woche"};
+    QTest::newRow("Up with the focus on the money text")
+        << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Up}
+        << QStringList{"1. Woche", "2. Woche. Geld: " + MoneyWeek2};
+    QTest::newRow("a copy") << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Right, ctrl | Qt::Key_C}
+                            << QStringList{"1. Woche", "2. Woche", "2. Woche kopiert."};
+    QTest::newRow("the menu key") << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Menu}
+                                  << QStringList{"1. Woche", "Menü geöffnet."};
+    QTest::newRow("back to the console page") << QList<int>{ctrl | Qt::Key_Tab, ctrl | Qt::Key_Tab, ctrl | Qt::Key_Tab}
+                                              << QStringList{"1. Woche"};
+}
+
+void TestScreenReaderSpeech::resultsAreHeard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, spoken);
+    runConsole();
+    Spoken().clear();
+    HeardEvents().clear();
+    for (int key : keys)
+        press(key & ~int(Qt::KeyboardModifierMask), Qt::KeyboardModifiers::fromInt(key & int(Qt::KeyboardModifierMask)));
+    QCOMPARE(Spoken(), spoken);
+
+    // The week is said after the tab's name, which a reader would otherwise cut short.
+    int tabFocus = -1;
+    int weekSaid = -1;
+    for (int i = 0; i < HeardEvents().size(); ++i) {
+        const Heard &heard = HeardEvents()[i];
+        if (heard.Type == QAccessible::Focus && heard.Object == m_aa->MainTabStrip && heard.Child == ResultsTab - 1)
+            tabFocus = i;
+        if (heard.Type == QAccessible::ObjectShow && heard.Object == m_aa->Notice && weekSaid < 0)
+            weekSaid = i;
+    }
+    QVERIFY(tabFocus >= 0);
+    QVERIFY(tabFocus < weekSaid);
+}
+
+void TestScreenReaderSpeech::tabReachesTheTextsOfTheWeekShown()
+{
+    runConsole();
+    Taa &aa = *m_aa;
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Right);
+    // Each stop in Tab's order: the week, the arrow keys' hint, then the six texts, each
+    // labelled by its caption.
+    const std::vector<std::pair<QWidget *, QString>> stops = {
+        {aa.LaSeiteNr, QString()},
+        {aa.LaPfeiltasten, QString()},
+        {aa.CategoryTextLabels[1], "Gesundheit"},
+        {aa.CategoryTextLabels[2], "Geld"},
+        {aa.CategoryTextLabels[3], "Beruf"},
+        {aa.CategoryTextLabels[4], "Liebe"},
+        {aa.CategoryTextLabels[5], "Ficki-Ficki"},
+        {aa.CategoryTextLabels[6], "das passiert außerdem"},
+    };
+    const QStringList names = {"2. Woche", "Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."};
+    for (std::size_t i = 0; i <= stops.size(); ++i) {
+        HeardEvents().clear();
+        press(Qt::Key_Tab);
+        QWidget *stop = stops[i % stops.size()].first;
+        QCOMPARE(QApplication::focusWidget(), stop);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stop);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QVERIFY(iface->state().focused);
+        if (i < 2)
+            QCOMPARE(iface->text(QAccessible::Name), names[int(i)]);
+        else
+            QCOMPARE(iface->text(QAccessible::Name), static_cast<QLabel *>(stop)->text());
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), stops[i % stops.size()].second.isEmpty() ? 0 : 1);
+        if (!labels.isEmpty())
+            QCOMPARE(labels.first().first->text(QAccessible::Name), stops[i % stops.size()].second);
+        bool focusHeard = false;
+        for (const Heard &heard : std::as_const(HeardEvents()))
+            focusHeard = focusHeard || (heard.Type == QAccessible::Focus && heard.Object == stop);
+        QVERIFY(focusHeard);
+    }
+    QCOMPARE(aa.CategoryTextLabels[2]->text(), MoneyWeek2);
+    for (std::size_t i = stops.size(); i-- > 0;) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), stops[i].first);
+    }
+}
+
+void TestScreenReaderSpeech::readingStopsPassKeysToTheWindow_data()
+{
+    QTest::addColumn<int>("tabs"); // Tab presses from the window on the results page
+    QTest::newRow("week label") << 1;
+    QTest::newRow("arrow keys' hint") << 2;
+    QTest::newRow("health text") << 3;
+    QTest::newRow("besides text") << 8;
+}
+
+void TestScreenReaderSpeech::readingStopsPassKeysToTheWindow()
+{
+    QFETCH(int, tabs);
+    runConsole();
+    Taa &aa = *m_aa;
+    int hiddenWindows = 0;
+    aa.OpenHiddenWindow = [&hiddenWindows](Taa &) { ++hiddenWindows; };
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    for (int i = 0; i < tabs; ++i)
+        press(Qt::Key_Tab);
+    QWidget *stop = QApplication::focusWidget();
+    QVERIFY(aa.IsReadingStop(stop));
+    for (int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down})
+        press(key);
+    QCOMPARE(aa.State.WeekNumber, 2);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(aa.State.WeekNumber, 2);
+    QCOMPARE(QApplication::focusWidget(), stop);
+    holdAllAndType({Qt::Key_G, Qt::Key_M});
+    QCOMPARE(hiddenWindows, 1);
+
+    // The title picture, reached with Tab on the title page, passes keys on just as well.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(aa.MainTabStrip->Selected, TitleTab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), aa.ImSterne);
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(aa.ImSterne);
+    QCOMPARE(title->role(), QAccessible::Graphic);
+    QVERIFY(title->state().focused);
+    QVERIFY(title->text(QAccessible::Description).startsWith("Dein Gruselomat für die\nnächsten Wochen."));
+    holdAllAndType({Qt::Key_G, Qt::Key_M});
+    QCOMPARE(hiddenWindows, 2);
+}
+
+void TestScreenReaderSpeech::leavingAPageGivesTheFocusBackToTheTab()
+{
+    // Qt would hand the focus on to the title picture; a reader would say the picture, not the tab.
+    runConsole();
+    Taa &aa = *m_aa;
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), aa.LaSeiteNr);
+    HeardEvents().clear();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(aa.MainTabStrip->Selected, TitleTab);
+    QVERIFY(aa.NoControlHasFocus());
+    QVERIFY(!aa.ImSterne->hasFocus());
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(aa.MainTabStrip);
+    QCOMPARE(StateFlags(strip->child(TitleTab - 1)->state()), QStringLiteral("sf"));
+    QList<int> focused;
+    for (const Heard &heard : std::as_const(HeardEvents())) {
+        if (heard.Type == QAccessible::Focus)
+            focused << (heard.Object == aa.MainTabStrip ? heard.Child : -1);
+    }
+    QCOMPARE(focused, QList<int>{TitleTab - 1});
+}
+
+void TestScreenReaderSpeech::shownPagesGetNewAccessibleObjects_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("title page") << TitleTab;
+    QTest::newRow("questionnaire") << QuestionnaireTab;
+    QTest::newRow("results") << ResultsTab;
+}
+
+void TestScreenReaderSpeech::shownPagesGetNewAccessibleObjects()
+{
+    // A reader that met an object while it was hidden never learns that it became visible;
+    // a new object it meets afresh.
+    QFETCH(int, tab);
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->Tabs[ResultsTab].Enabled = true;
+    QWidget *page = tab == TitleTab ? static_cast<QWidget *>(aa.PaCopy)
+        : tab == QuestionnaireTab   ? static_cast<QWidget *>(aa.PaPerson)
+                                    : static_cast<QWidget *>(aa.PaTexte);
+    QWidget *onPage = tab == TitleTab ? static_cast<QWidget *>(aa.ImSterne)
+        : tab == QuestionnaireTab     ? static_cast<QWidget *>(aa.QuestionButtons[1])
+                                      : static_cast<QWidget *>(aa.CategoryTextLabels[1]);
+    aa.MainTabStrip->SelectTab(tab == TitleTab ? QuestionnaireTab : TitleTab);
+    const auto id = [](QWidget *w) { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)); };
+    const QAccessible::Id pageBefore = id(page);
+    const QAccessible::Id onPageBefore = id(onPage);
+    const QAccessible::Id stripBefore = id(aa.MainTabStrip);
+    aa.MainTabStrip->SelectTab(tab);
+    QVERIFY(page->isVisible());
+    QVERIFY(id(page) != pageBefore);
+    QVERIFY(id(onPage) != onPageBefore);
+    QCOMPARE(id(aa.MainTabStrip), stripBefore);
+    // The page's own showing is reported under its new object.
+    bool shownAsNew = false;
+    for (const Heard &heard : std::as_const(HeardEvents()))
+        shownAsNew = shownAsNew || (heard.Type == QAccessible::ObjectShow && heard.Object == page);
+    QVERIFY(shownAsNew);
+    QCOMPARE(QAccessible::queryAccessibleInterface(onPage)->object(), onPage);
+}
+
+void TestScreenReaderSpeech::questionnaireIsAPanelWithItsWelcome()
+{
+    // A named panel is read as the focus enters it, with the texts on it that label nothing.
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(QuestionnaireTab);
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(aa.PaPerson);
+    QCOMPARE(page->role(), QAccessible::Grouping);
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Fragebogen"));
+    QAccessibleInterface *welcome = nullptr;
+    for (int i = 0; i < page->childCount(); ++i) {
+        if (page->child(i)->text(QAccessible::Name).startsWith(" Hetzlich willkommen im Gruselomat-Program"))
+            welcome = page->child(i);
+    }
+    QVERIFY(welcome);
+    QCOMPARE(welcome->role(), QAccessible::StaticText);
+    QVERIFY(welcome->relations().isEmpty());
+    // Tab from the window goes to the first question's answer, not to the welcome.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), aa.QuestionButtons[1]);
+}
+
+QTEST_MAIN(TestScreenReaderSpeech)
+#include "tst_screen_reader_speech.moc"
