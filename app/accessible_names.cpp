@@ -8,7 +8,6 @@
 #include "util/checked.h"
 
 #include <QLabel>
-
 #include <QStringList>
 
 void NameControlsForScreenReaders(Taa &aa)

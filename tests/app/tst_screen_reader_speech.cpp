@@ -101,13 +101,14 @@ private:
     // The letters pressed one after the other while Ctrl, Alt and Shift stay held.
     void holdAllAndType(std::initializer_list<int> letters);
 
+    Listener m_listener;
     std::unique_ptr<Taa> m_aa;
     CaughtMessages m_messages;
 };
 
 void TestScreenReaderSpeech::initTestCase()
 {
-    qApp->installEventFilter(new Listener);
+    qApp->installEventFilter(&m_listener);
 }
 
 void TestScreenReaderSpeech::init()
@@ -229,8 +230,8 @@ void TestScreenReaderSpeech::resultsAreHeard_data()
                             << QStringList{"1. Woche", "2. Woche", "2. Woche kopiert."};
     QTest::newRow("the menu key") << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Menu}
                                   << QStringList{"1. Woche", "Menü geöffnet."};
-    QTest::newRow("back to the console page") << QList<int>{ctrl | Qt::Key_Tab, ctrl | Qt::Key_Tab, ctrl | Qt::Key_Tab}
-                                              << QStringList{"1. Woche"};
+    QTest::newRow("back to the console page")
+        << QList<int>{ctrl | Qt::Key_Tab, ctrl | Qt::Key_Tab, ctrl | Qt::Key_Tab} << QStringList{"1. Woche"};
 }
 
 void TestScreenReaderSpeech::resultsAreHeard()
@@ -241,7 +242,8 @@ void TestScreenReaderSpeech::resultsAreHeard()
     Spoken().clear();
     HeardEvents().clear();
     for (int key : keys)
-        press(key & ~int(Qt::KeyboardModifierMask), Qt::KeyboardModifiers::fromInt(key & int(Qt::KeyboardModifierMask)));
+        press(key & ~int(Qt::KeyboardModifierMask),
+              Qt::KeyboardModifiers::fromInt(key & int(Qt::KeyboardModifierMask)));
     QCOMPARE(Spoken(), spoken);
 
     // The week is said after the tab's name, which a reader would otherwise cut short.
