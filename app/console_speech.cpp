@@ -17,10 +17,10 @@ QString SpokenState(const QString &status)
 
 } // namespace
 
-void ConsoleSpeech::Begin()
+void ConsoleSpeech::Begin(const QString &opening)
 {
-    m_waiting.clear();
-    m_ticksSinceSaid = MinTicksBetween;
+    m_waiting = QStringList{opening};
+    m_ticksSinceSaid = 0;
 }
 
 void ConsoleSpeech::Note(const PlanetLine &before, const PlanetLine &after)

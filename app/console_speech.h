@@ -17,8 +17,10 @@ class ConsoleSpeech
 public:
     static constexpr int32_t MinTicksBetween = 20;
 
-    // A new run: nothing waits, and the first change may be said at once.
-    void Begin();
+    // A new run, opened by `opening`. The run's first tick disables the questionnaire, which
+    // tells a reader of every answer's new state at once, and a reader drops a notification
+    // that arrives in such a flood: the opening is due MinTicksBetween ticks later.
+    void Begin(const QString &opening);
     // One planet's line before and after this tick.
     void Note(const PlanetLine &before, const PlanetLine &after);
     // Called once a tick, after Note for every planet: the message due now, or an empty one.

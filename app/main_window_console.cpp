@@ -47,10 +47,7 @@ void BeginRun(Taa &aa)
     aa.ImDosPfeil2->hide();
     aa.PaPerson->setEnabled(false);
     aa.MainTabStrip->setEnabled(false);
-    aa.ConsoleVoice.Begin();
-    // A run restarted out of sight (the hidden window chose the results) is not told.
-    if (aa.PaDos->isVisible())
-        aa.Notice->Say(aa.LaDosIntro->text());
+    aa.ConsoleVoice.Begin(aa.LaDosIntro->text());
 }
 
 // The two arrow pictures form one arrow under the results tab: the first stands on the page, the
@@ -122,6 +119,7 @@ void Taa::TimerDosTimer()
         return;
     }
     const QString progress = ConsoleVoice.Due();
+    // A run restarted out of sight (the hidden window chose the results) is not told.
     if (PaDos->isVisible())
         Notice->Say(progress);
 }

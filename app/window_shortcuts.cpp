@@ -4,6 +4,8 @@
 #include "platform/error_guard.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
+#include "widgets/panel.h"
+#include "widgets/spoken_notice.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -35,8 +37,14 @@ void Quit(Taa &aa)
 
 void Compute(Taa &aa)
 {
-    if (aa.BuBerechnen->isVisible() && aa.BuBerechnen->isEnabled())
+    if (!aa.BuBerechnen->isVisible())
+        return;
+    if (aa.BuBerechnen->isEnabled())
         aa.BuBerechnen->click();
+    // A greyed button tells only the eye why nothing happens; while the console runs, it
+    // speaks for itself.
+    else if (aa.PaPerson->isEnabled())
+        aa.Notice->Say(QStringLiteral("Bitte beantworte zuerst alle fünf Fragen."));
 }
 
 void AddShortcut(Taa &aa, const QList<QKeySequence> &keys, std::function<void(Taa &)> command)

@@ -43,7 +43,7 @@ SpokenNotice::SpokenNotice(QWidget *parent)
     }
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // A pixel in the corner that paints nothing: the window looks the same with it shown.
+    // A pixel in the corner that paints nothing: the window looks the same while it is shown.
     setGeometry(0, 0, 1, 1);
     hide();
 }
@@ -68,4 +68,7 @@ void SpokenNotice::Flush()
     m_text = m_pending;
     m_pending.clear();
     show();
+    // The reader has been told; hidden again, the message is no line of the screen in its
+    // review, where a sighted user sees nothing.
+    hide();
 }

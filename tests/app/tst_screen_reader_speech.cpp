@@ -84,6 +84,7 @@ private slots:
     void cleanup();
 
     void consoleRunIsHeard();
+    void computeKeyWithoutFiveAnswersIsHeard();
     void resultsAreHeard_data();
     void resultsAreHeard();
     void tabReachesTheTextsOfTheWeekShown();
@@ -170,10 +171,11 @@ void TestScreenReaderSpeech::runConsole()
 
 void TestScreenReaderSpeech::consoleRunIsHeard()
 {
-    // Tick by tick, as the console's timer drives it: each planet when it begins to receive
-    // and when it ends, several together, at most one message every 20 ticks.
+    // Tick by tick, as the console's timer drives it: the opening line once the first tick's
+    // flood of state changes has passed, then each planet when it begins to receive and when
+    // it ends, several together, at most one message every 20 ticks.
     const QList<std::pair<int, QString>> expected = {
-        {1, Intro},
+        {20, Intro},
         {71, "Merkuhr: empfange Daten"},
         {111, "Mars: empfange Daten"},
         {131, "Saturn: empfange Daten. Uhranus: empfange Daten. Jupiter: empfange Daten"},
@@ -210,7 +212,28 @@ void TestScreenReaderSpeech::consoleRunIsHeard()
     QCOMPARE(heard, expected);
     // Said by the one notice of the window, the closing line by itself.
     QCOMPARE(aa.Notice->Spoken(), Unlocked);
+    // Hidden once said, so that a review of the screen does not find it.
+    QVERIFY(aa.Notice->isHidden());
     QCOMPARE(QAccessible::queryAccessibleInterface(aa.Notice)->role(), QAccessible::Notification);
+}
+
+void TestScreenReaderSpeech::computeKeyWithoutFiveAnswersIsHeard()
+{
+    Taa &aa = *m_aa;
+    aa.MainTabStrip->SelectTab(QuestionnaireTab);
+    for (int answer : {FirstAnswers[0], FirstAnswers[1], FirstAnswers[2], FirstAnswers[3]})
+        aa.QuestionButtons[std::size_t(answer)]->click();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!aa.TimerDos->isActive());
+    QCOMPARE(Spoken(), QStringList{"Bitte beantworte zuerst alle fünf Fragen."});
+    // While the console runs, the key says nothing more.
+    aa.QuestionButtons[std::size_t(FirstAnswers[4])]->click();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    aa.TimerDosTimer();
+    LetNoticesGo();
+    Spoken().clear();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Spoken(), QStringList());
 }
 
 void TestScreenReaderSpeech::resultsAreHeard_data()
