@@ -49,13 +49,6 @@ ImageView *NewResultsPicture(QWidget *parent, const char *name)
     return view;
 }
 
-QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QFont &font)
-{
-    QLabel *label = NewPlainLabel(parent, caption);
-    label->setFont(font);
-    return label;
-}
-
 Qt::KeyboardModifiers ModifierOfKey(int key)
 {
     switch (key) {
@@ -93,6 +86,27 @@ std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed
     return window;
 }
 
+std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 randomSeed)
+{
+    std::unique_ptr<Taa> window;
+    try {
+        // Broken tables end the program before any window is shown.
+        ValidateContent(tables);
+        window.reset(new Taa(randomSeed));
+        // Fonts and text measuring cost as much as the rest of the start together: the
+        // window goes on screen first, at its final place and size, and is built before
+        // the event loop paints its first frame.
+        window->PlaceWindow();
+        window->show();
+        window->FillWindow(tables);
+    } catch (const BrokenContent &broken) {
+        window.reset();
+        ShowMessageBox(broken.message());
+        return nullptr;
+    }
+    return window;
+}
+
 Taa::Taa(quint32 randomSeed)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -102,7 +116,6 @@ Taa::Taa(quint32 randomSeed)
     State.Random.seed(randomSeed);
     setWindowTitle(QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion)));
     SetFillColour(this, Colours::BtnFace);
-    setFont(ProgramFont(11));
     move(3, 266);
     setFixedSize(752, 414);
     CreateFormControls();
@@ -136,19 +149,12 @@ void Taa::CreateFormControls()
 
     BuBerechnen = new ArrowInertButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
     BuBerechnen->setEnabled(false);
-    BuBerechnen->setFont(ProgramFont(13, true));
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(BuBerechnen, &QPushButton::clicked, this, [this] { Guarded([&] { BuBerechnenClick(); }); });
 
-    LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), ProgramFont(32, true));
-    // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
-    // smaller typographic ascent, 7 px higher at 32 px. The week label starts above its
-    // page, so Qt's placement would cut the digits' tops.
-    const QFont weekFont = LaSeiteNr->font();
-    LaSeiteNr->setContentsMargins(0, WindowsTextAscent(weekFont) - QFontMetrics(weekFont).ascent(), 0, 0);
-    LaPfeiltasten = NewFormLabel(
-        PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."),
-        ProgramFont(13));
+    LaSeiteNr = NewPlainLabel(PaTexte, QStringLiteral("LaSeiteNr"));
+    LaPfeiltasten = NewPlainLabel(
+        PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."));
     LaPfeiltasten->setWordWrap(true);
     SetFillColour(LaPfeiltasten, Colours::PaleYellow);
 
@@ -163,14 +169,12 @@ void Taa::CreateFormControls()
     PaDos = new Panel(PaPerson, Colours::Black);
     PaDos->hide();
     ShaDos = new RectangleShape(PaDos, Colours::White, 5);
-    LaDosIntro =
-        NewFormLabel(PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
-                     ProgramFont(13, true));
+    LaDosIntro = NewPlainLabel(
+        PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."));
     SetTextColour(LaDosIntro, Colours::White);
     // A screen reader reads the closing line out when it appears.
     LaDosOutro = new NoticeLabel(
         PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."));
-    LaDosOutro->setFont(ProgramFont(13, true));
     SetTextColour(LaDosOutro, Colours::Lime);
     LaDosOutro->hide();
     TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
@@ -183,13 +187,40 @@ void Taa::CreateFormControls()
     ImDosPfeil2->hide();
 }
 
+void Taa::SetFormFonts()
+{
+    setFont(ProgramFont(11));
+    BuBerechnen->setFont(ProgramFont(13, true));
+    LaSeiteNr->setFont(ProgramFont(32, true));
+    // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
+    // smaller typographic ascent, 7 px higher at 32 px. The week label starts above its
+    // page, so Qt's placement would cut the digits' tops.
+    const QFont weekFont = LaSeiteNr->font();
+    LaSeiteNr->setContentsMargins(0, WindowsTextAscent(weekFont) - QFontMetrics(weekFont).ascent(), 0, 0);
+    LaPfeiltasten->setFont(ProgramFont(13));
+    LaDosIntro->setFont(ProgramFont(13, true));
+    LaDosOutro->setFont(ProgramFont(13, true));
+}
+
 void Taa::FormCreate(const ContentTables &tables)
 {
-    BuildPages(*this, tables);
+    PlaceWindow();
+    FillWindow(tables);
+}
+
+void Taa::PlaceWindow()
+{
+    LayOutPages(*this);
     FitClientToControls(this, 10, 10);
     // A Wayland compositor places windows itself and ignores a client's position.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         CenterOnWorkArea(this);
+}
+
+void Taa::FillWindow(const ContentTables &tables)
+{
+    SetFormFonts();
+    BuildPages(*this, tables);
     MainTabStrip->SelectTab(TitleTab);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
@@ -282,7 +313,7 @@ void Taa::TimerSterneTimer()
 bool Taa::TitlePageCanBeSeen() const
 {
     const QWindow *window = windowHandle();
-    return MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
+    return MainTabStrip && MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
 }
 
 void Taa::UpdateStarTimer()

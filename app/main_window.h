@@ -53,6 +53,10 @@ public:
     // nullptr after the message box when the tables are broken; the window is then
     // never shown and the program ends.
     static std::unique_ptr<Taa> Create(const ContentTables &tables, quint32 randomSeed);
+    // The same window, already shown: the program's start. It goes on screen before its
+    // pages are built, at its final place and size, and is complete when this returns, so
+    // the first frame the event loop paints is that of a window built before showing.
+    static std::unique_ptr<Taa> CreateShown(const ContentTables &tables, quint32 randomSeed);
     ~Taa() override;
 
     // Controls of the form, in their declaration order.
@@ -151,5 +155,11 @@ protected:
 
 private:
     explicit Taa(quint32 randomSeed);
+    // The controls of the form, measuring no text.
     void CreateFormControls();
+    // FormCreate in two halves: the window's final place and size, then everything that
+    // needs fonts (which loads them), the pages' content and tab 1.
+    void PlaceWindow();
+    void FillWindow(const ContentTables &tables);
+    void SetFormFonts();
 };

@@ -52,7 +52,6 @@ int32_t WidestLine(const QFont &font, const PieceArray &lines)
 void SetUpWindow(Taa &aa)
 {
     aa.setFixedHeight(640);
-    aa.setFont(ProgramFont(13));
     for (Panel *page : {aa.PaCopy, aa.PaPerson, aa.PaTexte, aa.PaReg})
         page->SetColour(Colours::BtnFace);
 }
@@ -69,6 +68,9 @@ void BuildTabStrip(Taa &aa)
     tabs[ExitTab].Caption = QStringLiteral("[X] Programm-Ende");
     tabs[ResultsTab].Enabled = false;
     tabs[ResultsTab].Mark = TabMark::Cross;
+    // The top panel may already be on screen, and a control added to a shown one stays
+    // hidden until it is shown itself.
+    aa.MainTabStrip->show();
 }
 
 void PlacePages(Taa &aa)
@@ -84,6 +86,12 @@ void PlacePages(Taa &aa)
     aa.ImDosPfeil2->setParent(aa.PaDos);
     aa.ImDosPfeil2->setGeometry(aa.ImDosPfeil1->geometry());
     aa.ImDosPfeil2->hide();
+
+    // Tab 1 shows the title page alone. Hidden from the first show on, the other two pages
+    // show what is built on them later with themselves, also when the window is on screen
+    // before they are built.
+    aa.PaPerson->hide();
+    aa.PaTexte->hide();
 }
 
 void BuildWelcome(Taa &aa)
@@ -272,11 +280,22 @@ void BuildResults(Taa &aa)
 
 } // namespace
 
-void BuildPages(Taa &aa, const ContentTables &tables)
+void LayOutPages(Taa &aa)
 {
     SetUpWindow(aa);
-    BuildTabStrip(aa);
     PlacePages(aa);
+}
+
+void ValidateContent(const ContentTables &tables)
+{
+    ParsePlanetTable(tables.Planets);
+    LoadCategoryTexts(tables.Pools);
+}
+
+void BuildPages(Taa &aa, const ContentTables &tables)
+{
+    aa.setFont(ProgramFont(13));
+    BuildTabStrip(aa);
     BuildWelcome(aa);
     BuildQuestionnaire(aa, tables.Questions);
     BuildConsole(aa, tables.Planets);
