@@ -7,6 +7,7 @@
 #include "app/window_placement.h"
 #include "app/window_shortcuts.h"
 #include "assets/program_pictures.h"
+#include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
 #include "platform/accessible_roles.h"
@@ -94,11 +95,14 @@ std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 rando
         ValidateContent(tables);
         window.reset(new Taa(randomSeed));
         // Fonts and text measuring cost as much as the rest of the start together: the
-        // window goes on screen first, at its final place and size, and is built before
-        // the event loop paints its first frame.
+        // window goes on screen first, at its final place and size, and the title page is
+        // built before the event loop paints its first frame.
         window->PlaceWindow();
         window->show();
-        window->FillWindow(tables);
+        window->StartTitlePage();
+        // The hidden pages follow the first frame (see eventFilter), or come at once when
+        // something reaches for them before.
+        window->m_pagesLater = std::make_unique<ContentTables>(tables);
     } catch (const BrokenContent &broken) {
         window.reset();
         ShowMessageBox(broken.message());
@@ -189,7 +193,6 @@ void Taa::CreateFormControls()
 
 void Taa::SetFormFonts()
 {
-    setFont(ProgramFont(11));
     BuBerechnen->setFont(ProgramFont(13, true));
     LaSeiteNr->setFont(ProgramFont(32, true));
     // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
@@ -205,7 +208,8 @@ void Taa::SetFormFonts()
 void Taa::FormCreate(const ContentTables &tables)
 {
     PlaceWindow();
-    FillWindow(tables);
+    StartTitlePage();
+    FinishPages(tables);
 }
 
 void Taa::PlaceWindow()
@@ -217,21 +221,35 @@ void Taa::PlaceWindow()
         CenterOnWorkArea(this);
 }
 
-void Taa::FillWindow(const ContentTables &tables)
+void Taa::StartTitlePage()
 {
-    SetFormFonts();
-    BuildPages(*this, tables);
+    setFont(ProgramFont(11));
+    BuildTabStrip(*this);
     MainTabStrip->SelectTab(TitleTab);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
+}
+
+void Taa::FinishPages(const ContentTables &tables)
+{
+    SetFormFonts();
+    BuildPages(*this, tables);
     NameControlsForScreenReaders(*this);
     Sharing = new ResultsSharing(*this, tables);
+}
+
+void Taa::EnsurePagesBuilt()
+{
+    if (const std::unique_ptr<ContentTables> tables = std::move(m_pagesLater))
+        FinishPages(*tables);
 }
 
 void Taa::SwitchPage()
 {
     const int32_t n = MainTabStrip->Selected;
+    if (n == QuestionnaireTab || n == ResultsTab)
+        EnsurePagesBuilt();
     PaCopy->setVisible(n == TitleTab);
     PaPerson->setVisible(n == QuestionnaireTab);
     PaTexte->setVisible(n == ResultsTab);
@@ -296,6 +314,7 @@ bool Taa::NoControlHasFocus() const
 void Taa::keyPressEvent(QKeyEvent *event)
 {
     Guarded([&] {
+        EnsurePagesBuilt();
         // A key that a focused control passed on is not the window's.
         if (NoControlHasFocus() && FormKeyDown(event->key(), event->modifiers()) != KeyRoute::Ignored)
             event->accept();
@@ -349,8 +368,13 @@ bool Taa::event(QEvent *event)
 bool Taa::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt has already updated isExposed() when the expose event arrives here.
-    if (event->type() == QEvent::Expose && watched == windowHandle())
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
         Guarded([&] { UpdateStarTimer(); });
+        // Queued behind the expose, which paints the first frame.
+        if (m_pagesLater && windowHandle()->isExposed())
+            QMetaObject::invokeMethod(
+                this, [this] { Guarded([&] { EnsurePagesBuilt(); }); }, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -54,8 +54,10 @@ public:
     // never shown and the program ends.
     static std::unique_ptr<Taa> Create(const ContentTables &tables, quint32 randomSeed);
     // The same window, already shown: the program's start. It goes on screen before its
-    // pages are built, at its final place and size, and is complete when this returns, so
-    // the first frame the event loop paints is that of a window built before showing.
+    // fonts are loaded, at its final place and size; the title page is built when this
+    // returns, so the first frame the event loop paints is that of a window built before
+    // showing. The questionnaire and the results, which that frame does not show, are built
+    // right after it, or at once by EnsurePagesBuilt.
     static std::unique_ptr<Taa> CreateShown(const ContentTables &tables, quint32 randomSeed);
     ~Taa() override;
 
@@ -109,6 +111,11 @@ public:
     // Throws BrokenContent from the page construction.
     void FormCreate(const ContentTables &tables);
 
+    // Builds what CreateShown left for after the first frame, if it is not built yet. The
+    // handlers that can reach those pages (the page switch, the window's keys) call it first.
+    void EnsurePagesBuilt();
+    bool PagesBuilt() const { return !m_pagesLater; }
+
     // Shows the page of the selected tab; any tab beyond ResultsTab ends the program.
     void SwitchPage();
 
@@ -157,9 +164,13 @@ private:
     explicit Taa(quint32 randomSeed);
     // The controls of the form, measuring no text.
     void CreateFormControls();
-    // FormCreate in two halves: the window's final place and size, then everything that
-    // needs fonts (which loads them), the pages' content and tab 1.
+    // FormCreate in three parts: the window's final place and size; the fonts (which loads
+    // them), the tab strip and tab 1; the content of the hidden pages.
     void PlaceWindow();
-    void FillWindow(const ContentTables &tables);
+    void StartTitlePage();
+    void FinishPages(const ContentTables &tables);
     void SetFormFonts();
+
+    // The tables of the pages still to build; null once they are built.
+    std::unique_ptr<ContentTables> m_pagesLater;
 };

@@ -56,7 +56,7 @@ void SetUpWindow(Taa &aa)
         page->SetColour(Colours::BtnFace);
 }
 
-void BuildTabStrip(Taa &aa)
+void NewTabStrip(Taa &aa)
 {
     aa.MainTabStrip = new TQVReg(aa.PaReg, MainTabCount, QString());
     aa.MainTabStrip->OnSelect = [&aa] { aa.SwitchPage(); };
@@ -292,10 +292,14 @@ void ValidateContent(const ContentTables &tables)
     LoadCategoryTexts(tables.Pools);
 }
 
-void BuildPages(Taa &aa, const ContentTables &tables)
+void BuildTabStrip(Taa &aa)
 {
     aa.setFont(ProgramFont(13));
-    BuildTabStrip(aa);
+    NewTabStrip(aa);
+}
+
+void BuildPages(Taa &aa, const ContentTables &tables)
+{
     BuildWelcome(aa);
     BuildQuestionnaire(aa, tables.Questions);
     BuildConsole(aa, tables.Planets);

@@ -4,8 +4,9 @@
 
 class Taa;
 
-// Page construction in two steps, so that the window can go on screen before the slow
-// part (fonts, text measuring, most controls) and still show its first frame complete.
+// Page construction in three steps, so that the window can go on screen before the slow
+// parts (fonts, text measuring, most controls), show its first frame, and build what that
+// frame does not show after it.
 
 // The first step, which measures no text: the window's height, the page colours and the
 // common page rectangle, the arrow pictures, and every page but the title page hidden.
@@ -15,8 +16,10 @@ void LayOutPages(Taa &aa);
 // the BrokenContent that BuildPages would throw.
 void ValidateContent(const ContentTables &tables);
 
-// The second step, after LayOutPages: the window's font, the tab strip, the welcome text,
-// the questionnaire, the console rows and the six result cells; loads the pools and sets
-// the identity text order. Runs once, before the window's first frame. Throws
-// BrokenContent for a bad planet entry or pools of unequal counts.
+// The second step: the window's font and the tab strip with its four tabs.
+void BuildTabStrip(Taa &aa);
+
+// The third step: the welcome text, the questionnaire, the console rows and the six result
+// cells on the hidden pages; loads the pools and sets the identity text order. Runs once.
+// Throws BrokenContent for a bad planet entry or pools of unequal counts.
 void BuildPages(Taa &aa, const ContentTables &tables);

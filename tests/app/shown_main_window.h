@@ -13,7 +13,8 @@ inline std::unique_ptr<Taa> ShownMainWindow(const ContentTables &tables = Conten
 {
     std::unique_ptr<Taa> aa = Taa::CreateShown(tables, seed);
     if (aa) {
-        if (!QTest::qWaitForWindowActive(aa.get()))
+        // The pages follow the first frame.
+        if (!QTest::qWaitForWindowActive(aa.get()) || !QTest::qWaitFor([&] { return aa->PagesBuilt(); }))
             aa.reset();
     }
     return aa;

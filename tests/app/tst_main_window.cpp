@@ -87,6 +87,8 @@ private slots:
 
     void shownBeforeBuiltLooksBuiltBeforeShown_data();
     void shownBeforeBuiltLooksBuiltBeforeShown();
+    void hiddenPagesFollowTheFirstFrameOrComeWhenReached_data();
+    void hiddenPagesFollowTheFirstFrameOrComeWhenReached();
 
     void brokenTablesEndBeforeAnyWindow_data();
     void brokenTablesEndBeforeAnyWindow();
@@ -480,6 +482,43 @@ void TestMainWindow::shownBeforeBuiltLooksBuiltBeforeShown()
     QVERIFY(shownFirst->MainTabStrip->isVisible());
     QCOMPARE(VisibleControls(*shownFirst), VisibleControls(*m_aa));
     QCOMPARE(shownFirst->grab().toImage(), m_aa->grab().toImage());
+}
+
+void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached_data()
+{
+    QTest::addColumn<QString>("reach");
+    QTest::newRow("nothing: they follow the first frame") << "";
+    QTest::newRow("the questionnaire tab selected") << "questionnaire";
+    QTest::newRow("a key pressed on the window") << "key";
+}
+
+void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached()
+{
+    QFETCH(QString, reach);
+    m_aa.reset();
+    const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), 1);
+    QVERIFY(aa);
+    QVERIFY(!aa->PagesBuilt());
+    QCOMPARE(aa->QuestionButtonCount(), 0);
+    QVERIFY(!aa->Sharing);
+    if (reach.isEmpty()) {
+        QVERIFY(QTest::qWaitForWindowExposed(aa.get()));
+        QVERIFY(QTest::qWaitFor([&] { return aa->PagesBuilt(); }));
+    } else if (reach == QLatin1String("questionnaire")) {
+        aa->MainTabStrip->SelectTab(QuestionnaireTab);
+        QVERIFY(aa->PagesBuilt());
+        QVERIFY(aa->PaPerson->isVisible());
+    } else {
+        QTest::keyClick(aa.get(), Qt::Key_Right);
+        QVERIFY(aa->PagesBuilt());
+    }
+    QCOMPARE(aa->QuestionButtonCount(), 42);
+    QCOMPARE(aa->PlanetRows.size(), std::size_t(14));
+    QCOMPARE(aa->CategoryTextLabels.size(), std::size_t(7));
+    QVERIFY(aa->CategoryTextLabels[6]);
+    QCOMPARE(aa->State.CategoryOrder[1][24], 24);
+    QVERIFY(aa->Sharing);
+    QCOMPARE(aa->QuestionButtons[41]->parentWidget()->parentWidget(), aa->PaPerson);
 }
 
 void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
