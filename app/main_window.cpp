@@ -332,6 +332,7 @@ void Taa::TimerSterneTimer()
 bool Taa::TitlePageCanBeSeen() const
 {
     const QWindow *window = windowHandle();
+    // CreateShown shows the window before the strip exists.
     return MainTabStrip && MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
 }
 
