@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(KeyRoute)
@@ -40,6 +43,30 @@ QStringList VisibleControls(const QWidget &window)
     }
     return controls;
 }
+
+// Calls `seen` at the first paint of a widget.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *widget, std::function<void()> seen)
+        : m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_seen) {
+            std::exchange(m_seen, nullptr)();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 QList<QWidget *> VisibleTopLevels()
 {
@@ -502,8 +529,11 @@ void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached()
     QCOMPARE(aa->QuestionButtonCount(), 0);
     QVERIFY(!aa->Sharing);
     if (reach.isEmpty()) {
+        std::optional<bool> builtAtFirstFrame;
+        const FirstPaint firstPaint(aa->MainTabStrip, [&] { builtAtFirstFrame = aa->PagesBuilt(); });
         QVERIFY(QTest::qWaitForWindowExposed(aa.get()));
         QVERIFY(QTest::qWaitFor([&] { return aa->PagesBuilt(); }));
+        QCOMPARE(builtAtFirstFrame, std::optional<bool>(false));
     } else if (reach == QLatin1String("questionnaire")) {
         aa->MainTabStrip->SelectTab(QuestionnaireTab);
         QVERIFY(aa->PagesBuilt());
