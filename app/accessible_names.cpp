@@ -36,7 +36,7 @@ void NameControlsForScreenReaders(Taa &aa)
     // Texts that Tab reaches only to be read (Taa::IsReadingStop). None draws a focus frame,
     // and a click gives none of them the focus.
     aa.ImSterne->setFocusPolicy(Qt::TabFocus);
-    aa.LaSeiteNr->setFocusPolicy(Qt::TabFocus);
+    // The week label gets its policy where it is made (Taa::CreateFormControls).
     aa.LaPfeiltasten->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(aa.LaSeiteNr, aa.LaPfeiltasten);
     QWidget *previous = aa.LaPfeiltasten;

@@ -4,7 +4,6 @@
 #include "app/terminal_horoscope.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
-#include "platform/program_fonts.h"
 
 #include <QDateTime>
 
@@ -27,12 +26,11 @@ int main(int argc, char **argv)
     int qtArgc = argc > 0 ? 1 : 0;
     GuardedApplication app(qtArgc, argv);
     ApplyAppIdentity();
-    LoadProgramFonts();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
-    const std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), seed);
+    // The fonts are loaded once the window is on screen, before it is first painted.
+    const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), seed);
     if (!aa)
         return 0;
-    aa->show();
     GiveIconOnceShown(*aa->windowHandle());
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "app/window_placement.h"
 #include "app/window_shortcuts.h"
 #include "assets/program_pictures.h"
+#include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "engine/text_order.h"
 #include "platform/accessible_roles.h"
@@ -52,13 +53,6 @@ ImageView *NewResultsPicture(QWidget *parent, const char *name)
     return view;
 }
 
-QLabel *NewFormLabel(QWidget *parent, const QString &caption, const QFont &font)
-{
-    QLabel *label = NewPlainLabel(parent, caption);
-    label->setFont(font);
-    return label;
-}
-
 Qt::KeyboardModifiers ModifierOfKey(int key)
 {
     switch (key) {
@@ -96,6 +90,30 @@ std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed
     return window;
 }
 
+std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 randomSeed)
+{
+    std::unique_ptr<Taa> window;
+    try {
+        // Broken tables end the program before any window is shown.
+        ValidateContent(tables);
+        window.reset(new Taa(randomSeed));
+        // Fonts and text measuring cost as much as the rest of the start together: the
+        // window goes on screen first, at its final place and size, and the title page is
+        // built before the event loop paints its first frame.
+        window->PlaceWindow();
+        window->show();
+        window->StartTitlePage();
+        // The hidden pages follow the first frame (see eventFilter), or come at once when
+        // something reaches for them before.
+        window->m_pagesLater = std::make_unique<ContentTables>(tables);
+    } catch (const BrokenContent &broken) {
+        window.reset();
+        ShowMessageBox(broken.message());
+        return nullptr;
+    }
+    return window;
+}
+
 Taa::Taa(quint32 randomSeed)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -105,7 +123,6 @@ Taa::Taa(quint32 randomSeed)
     State.Random.seed(randomSeed);
     setWindowTitle(QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion)));
     SetFillColour(this, Colours::BtnFace);
-    setFont(ProgramFont(11));
     move(3, 266);
     setFixedSize(752, 414);
     CreateFormControls();
@@ -139,19 +156,16 @@ void Taa::CreateFormControls()
 
     BuBerechnen = new ArrowInertButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
     BuBerechnen->setEnabled(false);
-    BuBerechnen->setFont(ProgramFont(13, true));
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(BuBerechnen, &QPushButton::clicked, this, [this] { Guarded([&] { BuBerechnenClick(); }); });
 
-    LaSeiteNr = NewFormLabel(PaTexte, QStringLiteral("LaSeiteNr"), ProgramFont(32, true));
-    // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
-    // smaller typographic ascent, 7 px higher at 32 px. The week label starts above its
-    // page, so Qt's placement would cut the digits' tops.
-    const QFont weekFont = LaSeiteNr->font();
-    LaSeiteNr->setContentsMargins(0, WindowsTextAscent(weekFont) - QFontMetrics(weekFont).ascent(), 0, 0);
-    LaPfeiltasten = NewFormLabel(
-        PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."),
-        ProgramFont(13));
+    LaSeiteNr = NewPlainLabel(PaTexte, QStringLiteral("LaSeiteNr"));
+    // A reading stop (see NameControlsForScreenReaders). Given its focus policy only once the
+    // window was on screen, the label drew its 32-px text a pixel apart from one given it
+    // before the first show; set here, both starts draw the same.
+    LaSeiteNr->setFocusPolicy(Qt::TabFocus);
+    LaPfeiltasten = NewPlainLabel(
+        PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."));
     LaPfeiltasten->setWordWrap(true);
     SetFillColour(LaPfeiltasten, Colours::PaleYellow);
 
@@ -166,14 +180,12 @@ void Taa::CreateFormControls()
     PaDos = new Panel(PaPerson, Colours::Black);
     PaDos->hide();
     ShaDos = new RectangleShape(PaDos, Colours::White, 5);
-    LaDosIntro =
-        NewFormLabel(PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."),
-                     ProgramFont(13, true));
+    LaDosIntro = NewPlainLabel(
+        PaDos, QStringLiteral("Das Program fragt ein paar Planeten nach weiteren Daten. Bitte warten..."));
     SetTextColour(LaDosIntro, Colours::White);
     // A screen reader reads the closing line out when it appears.
     LaDosOutro = new NoticeLabel(
         PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."));
-    LaDosOutro->setFont(ProgramFont(13, true));
     SetTextColour(LaDosOutro, Colours::Lime);
     LaDosOutro->hide();
     TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
@@ -188,23 +200,62 @@ void Taa::CreateFormControls()
     Notice = new SpokenNotice(this);
 }
 
+void Taa::SetFormFonts()
+{
+    BuBerechnen->setFont(ProgramFont(13, true));
+    LaSeiteNr->setFont(ProgramFont(32, true));
+    // Windows puts a label's first baseline at the font's Windows ascent; Qt puts it at the
+    // smaller typographic ascent, 7 px higher at 32 px. The week label starts above its
+    // page, so Qt's placement would cut the digits' tops.
+    const QFont weekFont = LaSeiteNr->font();
+    LaSeiteNr->setContentsMargins(0, WindowsTextAscent(weekFont) - QFontMetrics(weekFont).ascent(), 0, 0);
+    LaPfeiltasten->setFont(ProgramFont(13));
+    LaDosIntro->setFont(ProgramFont(13, true));
+    LaDosOutro->setFont(ProgramFont(13, true));
+}
+
 void Taa::FormCreate(const ContentTables &tables)
 {
-    BuildPages(*this, tables);
+    PlaceWindow();
+    StartTitlePage();
+    FinishPages(tables);
+}
+
+void Taa::PlaceWindow()
+{
+    LayOutPages(*this);
     FitClientToControls(this, 10, 10);
     // A Wayland compositor places windows itself and ignores a client's position.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         CenterOnWorkArea(this);
+}
+
+void Taa::StartTitlePage()
+{
+    setFont(ProgramFont(11));
+    BuildTabStrip(*this);
     MainTabStrip->SelectTab(TitleTab);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
-    NameControlsForScreenReaders(*this);
     // The window holds the focus itself until the user moves it: otherwise Qt would give it
     // to the title picture, the first text that Tab reaches, when the window first becomes
     // active, and the selected tab would no longer stand for the focus.
     setFocus(Qt::OtherFocusReason);
+}
+
+void Taa::FinishPages(const ContentTables &tables)
+{
+    SetFormFonts();
+    BuildPages(*this, tables);
+    NameControlsForScreenReaders(*this);
     Sharing = new ResultsSharing(*this, tables);
+}
+
+void Taa::EnsurePagesBuilt()
+{
+    if (const std::unique_ptr<ContentTables> tables = std::move(m_pagesLater))
+        FinishPages(*tables);
 }
 
 void Taa::SwitchPage()
@@ -221,6 +272,8 @@ void Taa::SwitchPage()
                 focused->clearFocus();
         }
     }
+    if (n == QuestionnaireTab || n == ResultsTab)
+        EnsurePagesBuilt();
     PaCopy->setVisible(n == TitleTab);
     PaPerson->setVisible(n == QuestionnaireTab);
     PaTexte->setVisible(n == ResultsTab);
@@ -297,6 +350,7 @@ bool Taa::IsReadingStop(const QWidget *widget) const
 void Taa::keyPressEvent(QKeyEvent *event)
 {
     Guarded([&] {
+        EnsurePagesBuilt();
         // A key that a focused control passed on is not the window's.
         if (NoControlHasFocus() && FormKeyDown(event->key(), event->modifiers()) != KeyRoute::Ignored)
             event->accept();
@@ -314,7 +368,8 @@ void Taa::TimerSterneTimer()
 bool Taa::TitlePageCanBeSeen() const
 {
     const QWindow *window = windowHandle();
-    return MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
+    // CreateShown shows the window before the strip exists.
+    return MainTabStrip && MainTabStrip->Selected == TitleTab && window && window->isExposed() && !isMinimized();
 }
 
 void Taa::UpdateStarTimer()
@@ -350,8 +405,13 @@ bool Taa::event(QEvent *event)
 bool Taa::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt has already updated isExposed() when the expose event arrives here.
-    if (event->type() == QEvent::Expose && watched == windowHandle())
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
         Guarded([&] { UpdateStarTimer(); });
+        // Queued behind the expose, which paints the first frame.
+        if (m_pagesLater && windowHandle()->isExposed())
+            QMetaObject::invokeMethod(
+                this, [this] { Guarded([&] { EnsurePagesBuilt(); }); }, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -55,6 +55,12 @@ public:
     // nullptr after the message box when the tables are broken; the window is then
     // never shown and the program ends.
     static std::unique_ptr<Taa> Create(const ContentTables &tables, quint32 randomSeed);
+    // The same window, already shown: the program's start. It goes on screen before its
+    // fonts are loaded, at its final place and size; the title page is built when this
+    // returns, so the first frame the event loop paints is that of a window built before
+    // showing. The questionnaire and the results, which that frame does not show, are built
+    // right after it, or at once by EnsurePagesBuilt.
+    static std::unique_ptr<Taa> CreateShown(const ContentTables &tables, quint32 randomSeed);
     ~Taa() override;
 
     // Controls of the form, in their declaration order.
@@ -115,6 +121,11 @@ public:
     // Throws BrokenContent from the page construction.
     void FormCreate(const ContentTables &tables);
 
+    // Builds what CreateShown left for after the first frame, if it is not built yet. The
+    // handlers that can reach those pages (the page switch, the window's keys) call it first.
+    void EnsurePagesBuilt();
+    bool PagesBuilt() const { return !m_pagesLater; }
+
     // Shows the page of the selected tab; any tab beyond ResultsTab ends the program.
     void SwitchPage();
 
@@ -166,5 +177,15 @@ protected:
 
 private:
     explicit Taa(quint32 randomSeed);
+    // The controls of the form, measuring no text.
     void CreateFormControls();
+    // FormCreate in three parts: the window's final place and size; the fonts (which loads
+    // them), the tab strip and tab 1; the content of the hidden pages.
+    void PlaceWindow();
+    void StartTitlePage();
+    void FinishPages(const ContentTables &tables);
+    void SetFormFonts();
+
+    // The tables of the pages still to build; null once they are built.
+    std::unique_ptr<ContentTables> m_pagesLater;
 };

@@ -52,12 +52,11 @@ int32_t WidestLine(const QFont &font, const PieceArray &lines)
 void SetUpWindow(Taa &aa)
 {
     aa.setFixedHeight(640);
-    aa.setFont(ProgramFont(13));
     for (Panel *page : {aa.PaCopy, aa.PaPerson, aa.PaTexte, aa.PaReg})
         page->SetColour(Colours::BtnFace);
 }
 
-void BuildTabStrip(Taa &aa)
+void NewTabStrip(Taa &aa)
 {
     aa.MainTabStrip = new TQVReg(aa.PaReg, MainTabCount, QString());
     aa.MainTabStrip->OnSelect = [&aa] { aa.SwitchPage(); };
@@ -69,6 +68,9 @@ void BuildTabStrip(Taa &aa)
     tabs[ExitTab].Caption = QStringLiteral("[X] Programm-Ende");
     tabs[ResultsTab].Enabled = false;
     tabs[ResultsTab].Mark = TabMark::Cross;
+    // The top panel may already be on screen, and a control added to a shown one stays
+    // hidden until it is shown itself.
+    aa.MainTabStrip->show();
 }
 
 void PlacePages(Taa &aa)
@@ -84,6 +86,12 @@ void PlacePages(Taa &aa)
     aa.ImDosPfeil2->setParent(aa.PaDos);
     aa.ImDosPfeil2->setGeometry(aa.ImDosPfeil1->geometry());
     aa.ImDosPfeil2->hide();
+
+    // Tab 1 shows the title page alone. Hidden from the first show on, the other two pages
+    // show what is built on them later with themselves, also when the window is on screen
+    // before they are built.
+    aa.PaPerson->hide();
+    aa.PaTexte->hide();
 }
 
 void BuildWelcome(Taa &aa)
@@ -275,11 +283,26 @@ void BuildResults(Taa &aa)
 
 } // namespace
 
-void BuildPages(Taa &aa, const ContentTables &tables)
+void LayOutPages(Taa &aa)
 {
     SetUpWindow(aa);
-    BuildTabStrip(aa);
     PlacePages(aa);
+}
+
+void ValidateContent(const ContentTables &tables)
+{
+    ParsePlanetTable(tables.Planets);
+    LoadCategoryTexts(tables.Pools);
+}
+
+void BuildTabStrip(Taa &aa)
+{
+    aa.setFont(ProgramFont(13));
+    NewTabStrip(aa);
+}
+
+void BuildPages(Taa &aa, const ContentTables &tables)
+{
     BuildWelcome(aa);
     BuildQuestionnaire(aa, tables.Questions);
     BuildConsole(aa, tables.Planets);

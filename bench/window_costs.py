@@ -2,6 +2,7 @@
 """Running costs of Gruselomat next to bare Qt windows that do the same visible work.
 
 Usage: bench/window_costs.py BUILD_DIR [--pairs N] [--pairs-2x N] [--starts N]
+                             [--visible-starts N] [--only-visible]
                              [--seconds S] [--warm-up S] [--program PATH]
 
 Every figure comes from alternating runs of the program and of the references in one
@@ -10,10 +11,13 @@ session, so that the machine's load at the time falls on both sides alike:
     over --seconds after --warm-up;
   - peak resident memory (VmHWM) at 1x and 2x;
   - processor time while the window is unmapped, title page selected;
-  - time from starting the process to the window's first frame flushed to the screen.
+  - time from starting the process to the window's first frame flushed to the screen;
+  - time from starting the process to its window being visible, seen from outside.
 The references are bench/bare_timer_window: a 790 x 650 QWidget repainted by an empty
-10 ms timer, once only where the title page lies ("bare") and once wholly ("bare-whole").
-Each ratio is the median of the ratios of the pairs, not the ratio of the medians.
+10 ms timer, once only where the title page lies ("bare") and once wholly ("bare-whole");
+for the visible window, bench/bare_window, a plain 790 x 650 QWidget that shows itself.
+Each ratio is the median of the ratios of the pairs, not the ratio of the medians; the
+visible window is quoted against the bare window as the ratio of the medians.
 Without a display it runs itself under xvfb-run on a screen big enough for 2x.
 """
 
@@ -34,6 +38,9 @@ def parse_arguments():
     parser.add_argument("--pairs", type=int, default=5, help="alternating runs at 1x (default 5)")
     parser.add_argument("--pairs-2x", type=int, default=3, help="alternating runs at 2x (default 3)")
     parser.add_argument("--starts", type=int, default=11, help="alternating starts for the start-up time")
+    parser.add_argument("--visible-starts", type=int, default=5,
+                        help="alternating starts for the visible window (default 5)")
+    parser.add_argument("--only-visible", action="store_true", help="measure the visible window alone")
     parser.add_argument("--seconds", type=float, default=6, help="measured time of each run (default 6)")
     parser.add_argument("--warm-up", type=float, default=3, help="time before measuring (default 3)")
     parser.add_argument("--program", help="the program to measure instead of BUILD/gruselomat, such as another build")
@@ -46,6 +53,13 @@ def programs(build, program):
         "gruselomat": [program or os.path.join(build, "gruselomat")],
         "bare": [bare, "3600"],
         "bare-whole": [bare, "--whole", "3600"],
+    }
+
+
+def visible_programs(build, program):
+    return {
+        "gruselomat": [program or os.path.join(build, "gruselomat")],
+        "bare-window": [os.path.join(build, "bench", "bare_window")],
     }
 
 
@@ -146,6 +160,28 @@ def start_once(command):
         process.wait()
 
 
+def visible_once(command, poll=0.01):
+    """Seconds from starting the process to the first time `xdotool search --onlyvisible`
+    finds its window, asked every `poll` seconds from the start: the moment the window is
+    mapped, as a user or a test script outside the process sees it."""
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=environment(1), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while time.monotonic() - start < 10:
+            asked = time.monotonic()
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                return time.monotonic() - start
+            if process.poll() is not None:
+                raise StartFailed(f"{command[0]} ended with status {process.returncode} before showing a window")
+            time.sleep(max(0.0, poll - (time.monotonic() - asked)))
+        raise RuntimeError(f"process {process.pid} showed no window")
+    finally:
+        process.kill()
+        process.wait()
+
+
 def alternating(names, pairs, measure):
     """{name: [figures of each pair]}, the order turned round from pair to pair."""
     results = {name: [] for name in names}
@@ -164,14 +200,27 @@ def median(results, name, key=None):
     return statistics.median(r[key] if key else r for r in results[name])
 
 
+def print_visible(args):
+    commands = visible_programs(args.build, args.program)
+    visible = alternating(list(commands), args.visible_starts, lambda n: visible_once(commands[n]))
+    program, bare = median(visible, "gruselomat"), median(visible, "bare-window")
+    print(f"{'figure':38}{'gruselomat':>12}{'bare-window':>12}{'ratio':>10}")
+    print(f"{'start to visible window (xdotool), s':38}{program:>12.3f}{bare:>12.3f}{program / bare:>9.2f}x")
+    print(f"Medians of {args.visible_starts} alternating starts; the ratio is that of the medians.")
+
+
 def main():
     args = parse_arguments()
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN}", sys.executable] + sys.argv)
     commands = programs(args.build, args.program)
     names = list(commands)
+    if args.only_visible:
+        print_visible(args)
+        return
 
-    print(f"{args.starts} starts, {args.pairs} runs at 1x and {args.pairs_2x} at 2x; "
+    print(f"{args.starts} starts ({args.visible_starts} for the visible window), "
+          f"{args.pairs} runs at 1x and {args.pairs_2x} at 2x; "
           f"{args.seconds:g} s measured after {args.warm_up:g} s", flush=True)
     starts = alternating(names, args.starts, lambda n: start_once(commands[n]))
     at1 = alternating(names, args.pairs, lambda n: run_once(commands[n], 1, args))
@@ -192,6 +241,7 @@ def main():
         line += f"{ratio(results, key, 'gruselomat'):>9.2f}x{ratio(results, key, 'gruselomat', 'bare-whole'):>9.2f}x"
         print(line)
     print("Columns are medians; ratios are medians of the ratios of alternating pairs.")
+    print_visible(args)
 
 
 if __name__ == "__main__":

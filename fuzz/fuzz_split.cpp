@@ -1,7 +1,7 @@
 // The tokenizer and the splitter with every option: tokens cover the text without gaps, the
 // separator count agrees, and the pieces are exactly the text between separator tokens
 // (empty ones dropped unless kept). SplitText with a literal separator and KeepEmpty gives
-// the text back when its pieces are joined with the separator.
+// the text back when its pieces are joined with the separator, and the pieces of the scan.
 #include "fuzz_input.h"
 
 #include "util/splitter.h"
@@ -95,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     // SplitText: one literal separator (not a one-character class code), all options fixed.
     const QString separator = patterns.empty() ? QStringLiteral("_") : patterns.front();
     const PieceArray split = SplitText(text, separator, keepEmpty);
+    // Its direct search for a literal gives what the scan gives.
+    FUZZ_CHECK(split == SplitPieces(text, {separator}, SplitOptions{}, keepEmpty), context);
     const bool classCode = separator.size() == 1
         && (separator.front().unicode() <= 8
             || (separator.front().unicode() >= 21 && separator.front().unicode() <= 28));

@@ -2,6 +2,8 @@
 
 #include "util/string_helpers.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -235,5 +237,15 @@ PieceArray SplitPieces(const QString &text, const std::vector<QString> &patterns
 
 PieceArray SplitText(const QString &text, const QString &separator, bool keepEmpty)
 {
+    // With one literal separator and the default options the scan's pieces are the
+    // segments between its leftmost matches that do not overlap, which a plain search finds
+    // without a token per character. The tables are split so at every start.
+    if (!separator.isEmpty() && !ClassPattern(separator)) {
+        PieceArray pieces(1);
+        const Qt::SplitBehavior empties = keepEmpty ? Qt::KeepEmptyParts : Qt::SkipEmptyParts;
+        for (const QStringView piece : QStringView(text).split(separator, empties))
+            pieces.push_back(piece.toString());
+        return pieces;
+    }
     return SplitPieces(text, {separator}, SplitOptions{}, keepEmpty);
 }

@@ -7,14 +7,14 @@
 
 #include <memory>
 
-// The main window as a user first sees it: built from the tables, shown and active.
-// nullptr when the tables are broken or the window never became active.
+// The main window as a user first sees it: started as the program starts it, shown and
+// active. nullptr when the tables are broken or the window never became active.
 inline std::unique_ptr<Taa> ShownMainWindow(const ContentTables &tables = ContentTables::BuiltIn(), quint32 seed = 1)
 {
-    std::unique_ptr<Taa> aa = Taa::Create(tables, seed);
+    std::unique_ptr<Taa> aa = Taa::CreateShown(tables, seed);
     if (aa) {
-        aa->show();
-        if (!QTest::qWaitForWindowActive(aa.get()))
+        // The pages follow the first frame.
+        if (!QTest::qWaitForWindowActive(aa.get()) || !QTest::qWaitFor([&] { return aa->PagesBuilt(); }))
             aa.reset();
     }
     return aa;

@@ -17,12 +17,57 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(KeyRoute)
 
 namespace {
+// Every control of a window that can be seen, by kind and place in the window.
+QStringList VisibleControls(const QWidget &window)
+{
+    QStringList controls;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (w->isVisible()) {
+            const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+            controls << QStringLiteral("%1 %2,%3 %4x%5")
+                            .arg(QLatin1String(w->metaObject()->className()))
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height());
+        }
+    }
+    return controls;
+}
+
+// Calls `seen` at the first paint of a widget.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *widget, std::function<void()> seen)
+        : m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_seen) {
+            std::exchange(m_seen, nullptr)();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
 QList<QWidget *> VisibleTopLevels()
 {
     QList<QWidget *> visible;
@@ -66,6 +111,11 @@ private slots:
 
     void checkProcEnablesComputeAtFiveAnswers_data();
     void checkProcEnablesComputeAtFiveAnswers();
+
+    void shownBeforeBuiltLooksBuiltBeforeShown_data();
+    void shownBeforeBuiltLooksBuiltBeforeShown();
+    void hiddenPagesFollowTheFirstFrameOrComeWhenReached_data();
+    void hiddenPagesFollowTheFirstFrameOrComeWhenReached();
 
     void brokenTablesEndBeforeAnyWindow_data();
     void brokenTablesEndBeforeAnyWindow();
@@ -435,25 +485,99 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
     QVERIFY(m_messages.Texts.isEmpty());
 }
 
+void TestMainWindow::shownBeforeBuiltLooksBuiltBeforeShown_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("title page at start") << int(TitleTab);
+    QTest::newRow("questionnaire") << int(QuestionnaireTab);
+    QTest::newRow("results") << int(ResultsTab);
+}
+
+void TestMainWindow::shownBeforeBuiltLooksBuiltBeforeShown()
+{
+    QFETCH(int, tab);
+    showActive();
+    const std::unique_ptr<Taa> shownFirst = Taa::CreateShown(ContentTables::BuiltIn(), 1);
+    QVERIFY(shownFirst);
+    QVERIFY(shownFirst->isVisible());
+    for (Taa *aa : {m_aa.get(), shownFirst.get()}) {
+        aa->MainTabStrip->Tabs[ResultsTab].Enabled = true;
+        aa->MainTabStrip->SelectTab(tab);
+    }
+    QCOMPARE(shownFirst->geometry(), m_aa->geometry());
+    // What is built on a shown window stays hidden unless it is shown itself.
+    QVERIFY(shownFirst->MainTabStrip->isVisible());
+    QCOMPARE(VisibleControls(*shownFirst), VisibleControls(*m_aa));
+    QCOMPARE(shownFirst->grab().toImage(), m_aa->grab().toImage());
+}
+
+void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached_data()
+{
+    QTest::addColumn<QString>("reach");
+    QTest::newRow("nothing: they follow the first frame") << "";
+    QTest::newRow("the questionnaire tab selected") << "questionnaire";
+    QTest::newRow("a key pressed on the window") << "key";
+}
+
+void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached()
+{
+    QFETCH(QString, reach);
+    m_aa.reset();
+    const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), 1);
+    QVERIFY(aa);
+    QVERIFY(!aa->PagesBuilt());
+    QCOMPARE(aa->QuestionButtonCount(), 0);
+    QVERIFY(!aa->Sharing);
+    if (reach.isEmpty()) {
+        std::optional<bool> builtAtFirstFrame;
+        const FirstPaint firstPaint(aa->MainTabStrip, [&] { builtAtFirstFrame = aa->PagesBuilt(); });
+        QVERIFY(QTest::qWaitForWindowExposed(aa.get()));
+        QVERIFY(QTest::qWaitFor([&] { return aa->PagesBuilt(); }));
+        QCOMPARE(builtAtFirstFrame, std::optional<bool>(false));
+    } else if (reach == QLatin1String("questionnaire")) {
+        aa->MainTabStrip->SelectTab(QuestionnaireTab);
+        QVERIFY(aa->PagesBuilt());
+        QVERIFY(aa->PaPerson->isVisible());
+    } else {
+        QTest::keyClick(aa.get(), Qt::Key_Right);
+        QVERIFY(aa->PagesBuilt());
+    }
+    QCOMPARE(aa->QuestionButtonCount(), 42);
+    QCOMPARE(aa->PlanetRows.size(), std::size_t(14));
+    QCOMPARE(aa->CategoryTextLabels.size(), std::size_t(7));
+    QVERIFY(aa->CategoryTextLabels[6]);
+    QCOMPARE(aa->State.CategoryOrder[1][24], 24);
+    QVERIFY(aa->Sharing);
+    QCOMPARE(aa->QuestionButtons[41]->parentWidget()->parentWidget(), aa->PaPerson);
+}
+
 void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
 {
     QTest::addColumn<QString>("planets");
     QTest::addColumn<int>("shortPool"); // 1..6: that pool loses its last text; 0: none
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("shownBeforeBuilt"); // CreateShown, as the program starts; else Create
     const QString table = PlanetTableText();
     const QString mars = QStringLiteral("Mars    1 10 30");
-    QTest::newRow("planet with three fields")
-        << QString(table).replace(mars, QStringLiteral("Mars    1 10")) << 0
-        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars WerteAnzahl=3   Code-Suchmarke => #Planeten");
-    QTest::newRow("planet entry of blanks only")
-        << QString(table).replace(QStringLiteral("Venus   3 18 31"), QStringLiteral("   ")) << 0
-        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten");
-    QTest::newRow("planet number whose tenfold overflows")
-        << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
-        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten");
-    QTest::newRow("pools of 24, 24, 23, 24, 24, 24")
-        << table << 3
-        << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz");
+    for (const bool shown : {false, true}) {
+        const char *start = shown ? "shown before built" : "built before shown";
+        QTest::addRow("planet with three fields, %s", start)
+            << QString(table).replace(mars, QStringLiteral("Mars    1 10")) << 0
+            << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars WerteAnzahl=3   Code-Suchmarke => #Planeten")
+            << shown;
+        QTest::addRow("planet entry of blanks only, %s", start)
+            << QString(table).replace(QStringLiteral("Venus   3 18 31"), QStringLiteral("   ")) << 0
+            << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten")
+            << shown;
+        QTest::addRow("planet number whose tenfold overflows, %s", start)
+            << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
+            << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten")
+            << shown;
+        QTest::addRow("pools of 24, 24, 23, 24, 24, 24, %s", start)
+            << table << 3
+            << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz")
+            << shown;
+    }
 }
 
 void TestMainWindow::brokenTablesEndBeforeAnyWindow()
@@ -461,6 +585,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow()
     QFETCH(QString, planets);
     QFETCH(int, shortPool);
     QFETCH(QString, message);
+    QFETCH(bool, shownBeforeBuilt);
     m_aa.reset();
     QVERIFY(VisibleTopLevels().isEmpty());
     ContentTables tables = ContentTables::BuiltIn();
@@ -470,7 +595,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow()
         QString &pool = tables.Pools[shortPool - 1];
         pool.truncate(pool.lastIndexOf(QLatin1Char('_')));
     }
-    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    const std::unique_ptr<Taa> aa = shownBeforeBuilt ? Taa::CreateShown(tables, 1) : Taa::Create(tables, 1);
     QVERIFY(!aa);
     QCOMPARE(m_messages.Texts, QStringList{message});
     QCOMPARE(m_visibleWindowsAtMessage, 0);

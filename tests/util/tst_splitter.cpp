@@ -120,6 +120,11 @@ void TestSplitter::splitText_data()
                                                   << QStringList{"Frage eins\r\nzwei", u"Größe"_qs, u"Übel"_qs};
     QTest::newRow("planet row fields") << "Venus  12 3 45"
                                        << " " << false << QStringList{"Venus", "12", "3", "45"};
+    QTest::newRow("a lone class code is a class, not a literal")
+        << "a1b22c" << QString(QChar(char16_t(CharClassCode::Digit))) << true << QStringList{"a", "b", "", "c"};
+    QTest::newRow("an inverted class code is a class too")
+        << "1a2" << QString(QChar(char16_t(InvertedClassOffset + char16_t(CharClassCode::Digit)))) << false
+        << QStringList{"1", "2"};
 }
 
 void TestSplitter::splitText()
