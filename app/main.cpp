@@ -5,6 +5,7 @@
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
+#include "platform/program_translations.h"
 
 #include <QDateTime>
 
@@ -28,6 +29,8 @@ int main(int argc, char **argv)
     GuardedApplication app(qtArgc, argv);
     ApplyAppIdentity();
     LoadProgramFonts();
+    // The window is German, so are the dialogs Qt draws for it, whatever the locale.
+    LoadQtGermanTranslations();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     const std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), seed);
     if (!aa)
