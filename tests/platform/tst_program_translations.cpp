@@ -98,8 +98,7 @@ void TestProgramTranslations::qtDialogsSpeakGerman_data()
     QTest::newRow("print: print range") << print << "gbPrintRange" << named << "Bereich drucken";
     QTest::newRow("print: print button") << print << QString() << QDialogButtonBox::AcceptRole << "&Drucken";
     QTest::newRow("print: cancel button") << print << QString() << QDialogButtonBox::RejectRole << "Abbrechen";
-    QTest::newRow("print: options button") << print << QString() << QDialogButtonBox::ResetRole
-                                           << "&Einstellungen >>";
+    QTest::newRow("print: options button") << print << QString() << QDialogButtonBox::ResetRole << "&Einstellungen >>";
 }
 
 void TestProgramTranslations::qtDialogsSpeakGerman()
