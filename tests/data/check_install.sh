@@ -102,6 +102,14 @@ rejected|<svg width="256" height="256" viewBox="0 0 256 256"/>
 rejected|<svg $ns width="256" height="256" viewBox="0 0 256 256">
 EOF2
   ;;
+manual-page)
+  page=$prefix/share/man/man6/gruselomat.6
+  [ "$debian" = ON ] && page=$page.gz
+  header=$(zcat -f "$page" | head -n 1)
+  # .TH name section date source manual: the source names the version.
+  [[ "$header" =~ ^\.TH\ GRUSELOMAT\ 6\ \"[0-9-]+\"\ \"Gruselomat\ $version\"\ \"Games\ Manual\"$ ]] \
+    || fail "the manual page's header does not name version $version: $header"
+  ;;
 command-line)
   out=$(run_bare --version) || fail "--version exits with $?"
   [ "$out" = "Gruselomat $version" ] || fail "--version printed: $out"
