@@ -75,6 +75,12 @@ metainfo)
   out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) \
     || { echo "$out"; fail "appstreamcli validate"; }
   if grep -qE '^(E|W):' <<<"$out"; then echo "$out"; fail "appstreamcli reports errors or warnings"; fi
+  # The release notes, in the metainfo and in Debian's changelog, begin with this version.
+  newest=$(grep -m 1 -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml")
+  [ "$newest" = "<release version=\"$version\"" ] || fail "the metainfo's newest release is not $version: $newest"
+  changelog=$(cd "$(dirname "$0")/../.." && pwd)/data/debian/changelog
+  newest=$(head -n 1 "$changelog")
+  [[ "$newest" == "gruselomat ($version) "* ]] || fail "Debian's changelog does not begin with $version: $newest"
   ;;
 icon-sizes)
   for s in "${sizes[@]}"; do
