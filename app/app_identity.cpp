@@ -12,6 +12,8 @@ namespace {
 // behind the expose, it follows the first frame flushed to the screen.
 class IconOnceExposed : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit IconOnceExposed(QWindow &window)
         : QObject(&window)
@@ -64,3 +66,5 @@ void GiveIconOnceShown(QWindow &window)
 {
     new IconOnceExposed(window);
 }
+
+#include "app_identity.moc"

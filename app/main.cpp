@@ -4,6 +4,7 @@
 #include "app/terminal_horoscope.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
+#include "platform/program_translations.h"
 
 #include <QDateTime>
 
@@ -31,6 +32,9 @@ int main(int argc, char **argv)
     const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), seed);
     if (!aa)
         return 0;
+    // The window is German, so are the dialogs Qt draws for it, whatever the locale. Only
+    // dialogs need the catalogue, so it waits until the window is on screen.
+    LoadQtGermanTranslations();
     GiveIconOnceShown(*aa->windowHandle());
     return app.exec();
 }

@@ -39,6 +39,8 @@ struct SaveRequest
 // that tests replace.
 class ResultsSharing : public QObject
 {
+    Q_OBJECT
+
 public:
     ResultsSharing(Taa &aa, const ContentTables &tables);
 

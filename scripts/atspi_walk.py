@@ -15,7 +15,6 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 TABS = ["Hersteller-Information", "Seite 2", "dein Gruselomat für die nächsten Wochen", "[X] Programm-Ende"]
-TITLE = "Gruselomat   (Version 8)"
 PICTURES = ["Titelseite", "Gesundheit", "Geld", "Beruf", "Liebe", "Ficki-Ficki", "das passiert außerdem"]
 # Each question as a screen reader names its group, with the number of its answers.
 QUESTIONS = [("Was ist der Ort von deiner Gebuhrt?", 9), ("Was ist die Uhrzeit von deiner Gebuhrt?", 4),
@@ -175,14 +174,24 @@ def unnamed(win):
     return missing
 
 
+def window_title(pid):
+    """The main window's title, with the version that the running program reports."""
+    out = subprocess.run([f"/proc/{pid}/exe", "--version"], check=True, capture_output=True, text=True).stdout
+    version = re.fullmatch(r"Gruselomat (\S+)\n", out)
+    if not version:
+        fail(f"--version printed {out!r}")
+    return f"Gruselomat   (Version {version.group(1)})"
+
+
 def main():
     pid = int(sys.argv[1])
+    title = window_title(pid)
     listener = Atspi.EventListener.new(hear)
     for kind in ("object:state-changed:focused", "object:state-changed:checked",
                  "object:state-changed:selected", "object:state-changed:showing"):
         listener.register(kind)
     app = wait_for("the program on the accessibility bus", lambda: find_app(pid), 20)
-    win = wait_for("the main window", lambda: window(app, TITLE))
+    win = wait_for("the main window", lambda: window(app, title))
     wid = subprocess.run(["xdotool", "search", "--sync", "--name", "^Gruselomat"], check=True,
                          capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)

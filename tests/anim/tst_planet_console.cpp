@@ -15,6 +15,12 @@ const QString BuiltInTable =
                    "_Alvin   3 49 0_Dave    4 50 0_Sonne   1 13 26");
 
 const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort...");
+// The status colours as the forms store them, red in the lowest byte; written out, not
+// taken from the program, so that a changed colour shows.
+constexpr TColor Yellow = 65535; // RGB 255, 255, 0
+constexpr TColor Aqua = 16776960; // RGB 0, 255, 255
+constexpr TColor Lime = 65280; // RGB 0, 255, 0
+constexpr TColor Orange = 43775; // RGB 255, 170, 0
 const QString BarStart = QStringLiteral("empfange Daten [");
 
 // A planet row as the table gives it, in seconds.
@@ -174,19 +180,19 @@ void TestPlanetConsole::lifeOfEveryBuiltInPlanet_data()
     QTest::addColumn<bool>("showsBar");
     const QString done = QStringLiteral("fertig");
     const QString aborted = QStringLiteral("abgebrochen");
-    QTest::newRow("Merkuhr") << 31 << 220 << done << Colours::Lime << true;
-    QTest::newRow("Mars") << 11 << 420 << done << Colours::Lime << true;
-    QTest::newRow("Venus") << 31 << 530 << done << Colours::Lime << true;
-    QTest::newRow("Jupiter") << 21 << 390 << done << Colours::Lime << true;
-    QTest::newRow("Saturn") << 21 << 350 << done << Colours::Lime << true;
-    QTest::newRow("Uhranus") << 11 << 370 << done << Colours::Lime << true;
-    QTest::newRow("Neptun") << 21 << 510 << done << Colours::Lime << true;
-    QTest::newRow("Pluto") << 31 << 610 << done << Colours::Lime << true;
-    QTest::newRow("Ceres") << 31 << 510 << done << Colours::Lime << true;
-    QTest::newRow("Eris") << 21 << 590 << done << Colours::Lime << true;
-    QTest::newRow("Alvin") << 31 << 521 << aborted << Colours::Orange << false;
-    QTest::newRow("Dave") << 41 << 541 << aborted << Colours::Orange << false;
-    QTest::newRow("Sonne") << 11 << 410 << done << Colours::Lime << true;
+    QTest::newRow("Merkuhr") << 31 << 220 << done << Lime << true;
+    QTest::newRow("Mars") << 11 << 420 << done << Lime << true;
+    QTest::newRow("Venus") << 31 << 530 << done << Lime << true;
+    QTest::newRow("Jupiter") << 21 << 390 << done << Lime << true;
+    QTest::newRow("Saturn") << 21 << 350 << done << Lime << true;
+    QTest::newRow("Uhranus") << 11 << 370 << done << Lime << true;
+    QTest::newRow("Neptun") << 21 << 510 << done << Lime << true;
+    QTest::newRow("Pluto") << 31 << 610 << done << Lime << true;
+    QTest::newRow("Ceres") << 31 << 510 << done << Lime << true;
+    QTest::newRow("Eris") << 21 << 590 << done << Lime << true;
+    QTest::newRow("Alvin") << 31 << 521 << aborted << Orange << false;
+    QTest::newRow("Dave") << 41 << 541 << aborted << Orange << false;
+    QTest::newRow("Sonne") << 11 << 410 << done << Lime << true;
 }
 
 void TestPlanetConsole::lifeOfEveryBuiltInPlanet()
@@ -209,7 +215,7 @@ void TestPlanetConsole::lifeOfEveryBuiltInPlanet()
             QCOMPARE(console.Status(name), QString());
         if (console.tick == firstRequestTick) {
             QCOMPARE(console.Status(name), RequestText);
-            QCOMPARE(console.Colour(name), Colours::Yellow);
+            QCOMPARE(console.Colour(name), Yellow);
         }
     }
     QCOMPARE(console.tick, finishTick);
@@ -239,13 +245,12 @@ void TestPlanetConsole::merkuhrStatusByTick_data()
     QTest::addColumn<int>("tick");
     QTest::addColumn<QString>("status");
     QTest::addColumn<TColor>("colour");
-    QTest::newRow("70 still the request") << 70 << RequestText << Colours::Yellow;
-    QTest::newRow("71 marker at the left end")
-        << 71 << QStringLiteral("empfange Daten [|--------------]") << Colours::Aqua;
-    QTest::newRow("80 marker still left") << 80 << PlanetBar(0, 14) << Colours::Aqua;
-    QTest::newRow("81 one dash before") << 81 << PlanetBar(1, 13) << Colours::Aqua;
-    QTest::newRow("219 marker at the right end") << 219 << PlanetBar(14, 0) << Colours::Aqua;
-    QTest::newRow("220 fertig") << 220 << QStringLiteral("fertig") << Colours::Lime;
+    QTest::newRow("70 still the request") << 70 << RequestText << Yellow;
+    QTest::newRow("71 marker at the left end") << 71 << QStringLiteral("empfange Daten [|--------------]") << Aqua;
+    QTest::newRow("80 marker still left") << 80 << PlanetBar(0, 14) << Aqua;
+    QTest::newRow("81 one dash before") << 81 << PlanetBar(1, 13) << Aqua;
+    QTest::newRow("219 marker at the right end") << 219 << PlanetBar(14, 0) << Aqua;
+    QTest::newRow("220 fertig") << 220 << QStringLiteral("fertig") << Lime;
 }
 
 void TestPlanetConsole::merkuhrStatusByTick()
@@ -287,7 +292,7 @@ void TestPlanetConsole::markerMovesOneDashEveryTenTicks()
         ++k;
         const int before = (k - 1) / 10;
         QCOMPARE(s, PlanetBar(std::min(before, 60), std::min(c - before, 60)));
-        QCOMPARE(p.Shown.StatusColour, Colours::Aqua);
+        QCOMPARE(p.Shown.StatusColour, Aqua);
         longestRun =
             std::max({longestRun, int(s.indexOf(u'|') - BarStart.size()), int(s.size() - 1 - s.indexOf(u'|') - 1)});
     }

@@ -56,6 +56,9 @@ private slots:
     void growthPerTick();
     void dotOfAStar_data();
     void dotOfAStar();
+    void penWidthCountsHalfTheLargerSideRoundedUp_data();
+    void penWidthCountsHalfTheLargerSideRoundedUp();
+    void oneNewStarInTwelveIsAStreak();
     void brightnessFadesInOverHalfTheWidth();
     void goneOnlyBeyondTheMargin_data();
     void goneOnlyBeyondTheMargin();
@@ -309,6 +312,51 @@ void TestStarField::dotOfAStar()
     QCOMPARE(dot.Level, level);
     QCOMPARE(dot.FromLeft, fromLeft);
     QVERIFY(!s.Gone);
+}
+
+void TestStarField::penWidthCountsHalfTheLargerSideRoundedUp_data()
+{
+    QTest::addColumn<QSize>("sky");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<int>("penWidth");
+    // A star of speed 10 at px 424: trunc(424 / M' x 10/11 x 3), 3.0035 over 385, 2.9957 over 386.
+    QTest::newRow("even width 770: M' 385") << QSize(770, 580) << 424 << 3;
+    QTest::newRow("odd width 771: M' 386, not 385") << QSize(771, 580) << 424 << 2;
+    QTest::newRow("taller than wide, odd height 771: M' 386") << QSize(500, 771) << 424 << 2;
+}
+
+void TestStarField::penWidthCountsHalfTheLargerSideRoundedUp()
+{
+    QFETCH(QSize, sky);
+    QFETCH(int, px);
+    QFETCH(int, penWidth);
+    Star s;
+    s.FromLeft = true;
+    s.Speed = 10;
+    s.X = StartXFor(px, s.Speed);
+    s.Y = 7;
+    s.Brightness = 1;
+    const StarDot dot = AdvanceStar(s, sky.width(), sky.height());
+    QCOMPARE(dot.Column, px);
+    QCOMPARE(dot.PenWidth, penWidth);
+}
+
+// Over 100 000 new stars (fixed seeds) the share of streaks is one in twelve, to within a
+// quarter of a percent: one in eleven or thirteen lies 3/4 of a percent away.
+void TestStarField::oneNewStarInTwelveIsAStreak()
+{
+    int stars = 0;
+    int streaks = 0;
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        QRandomGenerator random(seed);
+        StarVector list;
+        UpdateStars(list, Width, Height, random);
+        for (int i = 1; i <= StarCount; ++i)
+            streaks += list[i].Y == -1;
+        stars += StarCount;
+    }
+    const double share = double(streaks) / stars;
+    QVERIFY2(std::abs(share - 1.0 / 12) < 0.0025, qPrintable(QString::number(share)));
 }
 
 void TestStarField::brightnessFadesInOverHalfTheWidth()

@@ -135,6 +135,8 @@ private slots:
     void titleOverStarIsQPainterBlend();
     void titleLinesSitInTheirCells();
     void denseFrameIsDrawnAtItsOwnPixels();
+    void ratioChangeAloneRedrawsTheWholeFrame_data();
+    void ratioChangeAloneRedrawsTheWholeFrame();
 };
 
 void TestTitlePage::initTestCase()
@@ -576,6 +578,43 @@ void TestTitlePage::denseFrameIsDrawnAtItsOwnPixels()
     // Doubled text would make every block one colour. Hinting snaps stems to whole device
     // pixels at either density, so a good part of the blocks beside stems stay one colour.
     QVERIFY2(blocks.share() <= 0.4, qPrintable(QString::number(blocks.share())));
+}
+
+void TestTitlePage::ratioChangeAloneRedrawsTheWholeFrame_data()
+{
+    QTest::addColumn<qreal>("before");
+    QTest::addColumn<qreal>("after");
+    QTest::addColumn<QSize>("deviceSize");
+    QTest::newRow("moved to a 2x screen") << 1.0 << 2.0 << QSize(1540, 1160);
+    QTest::newRow("moved back to a 1x screen") << 2.0 << 1.0 << QSize(770, 580);
+    QTest::newRow("moved to a 1.5x screen") << 1.0 << 1.5 << QSize(1155, 870);
+}
+
+// The window moves to a screen of another density: the size stays, only the ratio changes.
+// The next frame is the one a page that never saw the old ratio draws.
+void TestTitlePage::ratioChangeAloneRedrawsTheWholeFrame()
+{
+    QFETCH(qreal, before);
+    QFETCH(qreal, after);
+    QFETCH(QSize, deviceSize);
+    StarVector stars = ParkedStars();
+    stars[1] = BrightStar(true, 100, 50, 5.5L);
+    stars[2] = BrightStar(false, 300, -1, 3.0L);
+    TitlePage page;
+    QRandomGenerator random(5);
+    QImage frame;
+    QVERIFY(page.DrawTitlePage(frame, Sky, stars, random, before));
+    StarVector freshStars = stars;
+    QRandomGenerator freshRandom = random;
+
+    QVERIFY(page.DrawTitlePage(frame, Sky, stars, random, after));
+    TitlePage fresh;
+    QImage expected;
+    QVERIFY(fresh.DrawTitlePage(expected, Sky, freshStars, freshRandom, after));
+    QCOMPARE(frame.size(), deviceSize);
+    QCOMPARE(frame.devicePixelRatio(), after);
+    QCOMPARE(expected.size(), deviceSize);
+    QVERIFY(frame == expected);
 }
 
 QTEST_MAIN(TestTitlePage)

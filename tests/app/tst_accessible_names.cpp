@@ -5,6 +5,7 @@
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/test_helpers.h"
+#include "project_identity.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -222,7 +223,8 @@ void TestAccessibleNames::windowsAndPicturesInTheirRoles_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     const QString resultsTab = QStringLiteral("dein Gruselomat für die nächsten Wochen");
-    QTest::newRow("main window") << "aa" << QAccessible::Window << "Gruselomat   (Version 8)";
+    QTest::newRow("main window") << "aa" << QAccessible::Window
+                                 << QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion));
     QTest::newRow("hidden window") << "gg" << QAccessible::Dialog << "Fenster schließen --->";
     QTest::newRow("title picture") << "ImSterne" << QAccessible::Graphic << "Titelseite";
     QTest::newRow("health picture") << "ImGesundheit" << QAccessible::Graphic << "Gesundheit";

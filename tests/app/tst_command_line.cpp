@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "project_identity.h"
 
 #include <QtTest>
 
@@ -54,7 +55,7 @@ void TestCommandLine::answer()
         break;
     case Reply::Version:
         QVERIFY(answer);
-        QCOMPARE(*answer, QStringLiteral("Gruselomat 8\n"));
+        QCOMPARE(*answer, QStringLiteral("Gruselomat %1\n").arg(QLatin1String(AppVersion)));
         break;
     case Reply::Help:
         QVERIFY(answer);

@@ -2,7 +2,6 @@
 #include "app/main_window.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
-#include "platform/widget_colours.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/app/shown_main_window.h"
 #include "tests/test_helpers.h"
@@ -153,18 +152,18 @@ void TestConsoleRun::statusByTick_data()
     QTest::addColumn<QString>("planet");
     QTest::addColumn<int>("tick");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QColor>("colour");
     const QString merkuhr = QStringLiteral("Merkuhr");
-    QTest::newRow("Mars waits in tick 10") << QStringLiteral("Mars") << 10 << QString() << Colours::Black;
-    QTest::newRow("Mars sends in tick 11") << QStringLiteral("Mars") << 11 << RequestText << Colours::Yellow;
-    QTest::newRow("Merkuhr still requests in tick 70") << merkuhr << 70 << RequestText << Colours::Yellow;
-    QTest::newRow("Merkuhr marker left in tick 71") << merkuhr << 71 << PlanetBar(0, 14) << Colours::Aqua;
-    QTest::newRow("Merkuhr marker left in tick 80") << merkuhr << 80 << PlanetBar(0, 14) << Colours::Aqua;
-    QTest::newRow("Merkuhr one dash before in tick 81") << merkuhr << 81 << PlanetBar(1, 13) << Colours::Aqua;
-    QTest::newRow("Merkuhr marker right in tick 219") << merkuhr << 219 << PlanetBar(14, 0) << Colours::Aqua;
-    QTest::newRow("Merkuhr fertig in tick 220") << merkuhr << 220 << Done << Colours::Lime;
-    QTest::newRow("Alvin requests in tick 520") << QStringLiteral("Alvin") << 520 << RequestText << Colours::Yellow;
-    QTest::newRow("Alvin aborted in tick 521") << QStringLiteral("Alvin") << 521 << Aborted << Colours::Orange;
+    QTest::newRow("Mars waits in tick 10") << QStringLiteral("Mars") << 10 << QString() << QColor(0, 0, 0);
+    QTest::newRow("Mars sends in tick 11") << QStringLiteral("Mars") << 11 << RequestText << QColor(255, 255, 0);
+    QTest::newRow("Merkuhr still requests in tick 70") << merkuhr << 70 << RequestText << QColor(255, 255, 0);
+    QTest::newRow("Merkuhr marker left in tick 71") << merkuhr << 71 << PlanetBar(0, 14) << QColor(0, 255, 255);
+    QTest::newRow("Merkuhr marker left in tick 80") << merkuhr << 80 << PlanetBar(0, 14) << QColor(0, 255, 255);
+    QTest::newRow("Merkuhr one dash before in tick 81") << merkuhr << 81 << PlanetBar(1, 13) << QColor(0, 255, 255);
+    QTest::newRow("Merkuhr marker right in tick 219") << merkuhr << 219 << PlanetBar(14, 0) << QColor(0, 255, 255);
+    QTest::newRow("Merkuhr fertig in tick 220") << merkuhr << 220 << Done << QColor(0, 255, 0);
+    QTest::newRow("Alvin requests in tick 520") << QStringLiteral("Alvin") << 520 << RequestText << QColor(255, 255, 0);
+    QTest::newRow("Alvin aborted in tick 521") << QStringLiteral("Alvin") << 521 << Aborted << QColor(255, 170, 0);
 }
 
 void TestConsoleRun::statusByTick()
@@ -172,14 +171,14 @@ void TestConsoleRun::statusByTick()
     QFETCH(QString, planet);
     QFETCH(int, tick);
     QFETCH(QString, status);
-    QFETCH(TColor, colour);
+    QFETCH(QColor, colour);
     const int i = planetIndex(planet);
     QVERIFY(i > 0);
     compute();
     this->tick(tick);
     const QLabel *label = m_aa->PlanetRows[i].StatusLabel;
     QCOMPARE(label->text(), status);
-    QCOMPARE(TextColour(label), colour);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
     // A status sizes its label to the caption; before the first one the label keeps its bounds.
     if (!status.isEmpty())
         QCOMPARE(label->size(), label->sizeHint());
@@ -427,17 +426,16 @@ void TestConsoleRun::consoleLooksTheSameWhileThePageIsLocked()
     QCOMPARE(locked, unlocked);
 
     // The lines are really drawn in their colours.
-    const auto shows = [&unlocked](TColor colour) {
-        const QRgb rgb = ToQColor(colour).rgb();
+    const auto shows = [&unlocked](QRgb rgb) {
         for (int y = 0; y < unlocked.height(); ++y)
             for (int x = 5; x < unlocked.width() - 5; ++x)
                 if (y >= 5 && y < unlocked.height() - 5 && unlocked.pixel(x, y) == rgb)
                     return true;
         return false;
     };
-    QVERIFY(shows(Colours::White));
-    QCOMPARE(shows(Colours::Yellow), ticks < 541);
-    QCOMPARE(shows(Colours::Lime), ticks >= 220);
+    QVERIFY(shows(qRgb(255, 255, 255)));
+    QCOMPARE(shows(qRgb(255, 255, 0)), ticks < 541);
+    QCOMPARE(shows(qRgb(0, 255, 0)), ticks >= 220);
 }
 
 QTEST_MAIN(TestConsoleRun)

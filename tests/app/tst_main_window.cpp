@@ -8,6 +8,7 @@
 #include "tests/test_helpers.h"
 #include "widgets/image_view.h"
 #include "widgets/panel.h"
+#include "project_identity.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -153,7 +154,7 @@ void TestMainWindow::showActive()
 void TestMainWindow::startsOnTheTitlePage()
 {
     Taa &aa = *m_aa;
-    QCOMPARE(aa.windowTitle(), QStringLiteral("Gruselomat   (Version 8)"));
+    QCOMPARE(aa.windowTitle(), QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion)));
     QCOMPARE(aa.size(), QSize(790, 650));
     QCOMPARE(aa.minimumSize(), aa.maximumSize());
     QVERIFY(!aa.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -601,7 +602,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow()
     QCOMPARE(m_visibleWindowsAtMessage, 0);
     QVERIFY(VisibleTopLevels().isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY(w->windowTitle() != QStringLiteral("Gruselomat   (Version 8)"));
+        QVERIFY(w->windowTitle() != QStringLiteral("Gruselomat   (Version %1)").arg(QLatin1String(AppVersion)));
 }
 
 void TestMainWindow::largestPlanetNumberStillBuilds()

@@ -68,6 +68,8 @@ private slots:
     void pagingThroughAllWeeks();
     void arrowKeys_data();
     void arrowKeys();
+    void arrowKeysDoNothingWhileAMouseButtonIsHeld_data();
+    void arrowKeysDoNothingWhileAMouseButtonIsHeld();
     void secondComputationStartsAgainAtWeekOne();
     void identityOrderShowsTextWInWeekW();
     void weekLabelIsNotCutByThePageTop_data();
@@ -234,6 +236,37 @@ void TestResultsPaging::arrowKeys()
 
     QTest::keyClick(&aa, Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
     checkWeek(order, 5 + change);
+}
+
+void TestResultsPaging::arrowKeysDoNothingWhileAMouseButtonIsHeld_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("button");
+    QTest::newRow("Right, left button held") << int(Qt::Key_Right) << int(Qt::LeftButton);
+    QTest::newRow("Left, left button held") << int(Qt::Key_Left) << int(Qt::LeftButton);
+    QTest::newRow("Up, middle button held") << int(Qt::Key_Up) << int(Qt::MiddleButton);
+}
+
+void TestResultsPaging::arrowKeysDoNothingWhileAMouseButtonIsHeld()
+{
+    QFETCH(int, key);
+    QFETCH(int, button);
+    Taa &aa = *m_aa;
+    answer(FirstAnswers);
+    computeAndFinish();
+    for (int w = 2; w <= 5; ++w)
+        QTest::mouseClick(aa.BuPlusR, Qt::LeftButton);
+    aa.MainTabStrip->SelectTab(3);
+    const std::vector<OrderArray> order = GoldenTextOrder(FirstAnswers);
+    // Held on the week label, which does nothing with a click.
+    const QPoint onLabel = aa.LaSeiteNr->rect().center();
+    QTest::mousePress(aa.LaSeiteNr, Qt::MouseButton(button), {}, onLabel);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(button));
+    QTest::keyClick(&aa, Qt::Key(key));
+    checkWeek(order, 5);
+    QTest::mouseRelease(aa.LaSeiteNr, Qt::MouseButton(button), {}, onLabel);
+    QTest::keyClick(&aa, Qt::Key(key));
+    checkWeek(order, key == Qt::Key_Left ? 4 : 6);
 }
 
 void TestResultsPaging::secondComputationStartsAgainAtWeekOne()

@@ -50,6 +50,15 @@ void TestWindowPlacement::clampToWorkArea_data()
     QTest::newRow("larger than an offset area")
         << QRect(150, 60, 1000, 700) << QRect(100, 50, 800, 600) << QPoint(-100, -50);
     QTest::newRow("taller only: top outside, left kept") << QRect(300, 0, 200, 650) << screen << QPoint(300, -50);
+    // One pixel over each edge of an area whose edges are all off the screen's: L 10, T 40,
+    // right edge 790, bottom edge 560.
+    const QRect area(10, 40, 780, 520);
+    QTest::newRow("1 px over the left edge") << QRect(9, 100, 200, 100) << area << QPoint(10, 100);
+    QTest::newRow("1 px over the right edge") << QRect(591, 100, 200, 100) << area << QPoint(590, 100);
+    QTest::newRow("1 px over the top edge") << QRect(100, 39, 200, 100) << area << QPoint(100, 40);
+    QTest::newRow("1 px over the bottom edge") << QRect(100, 461, 200, 100) << area << QPoint(100, 460);
+    QTest::newRow("on the right and bottom edges stays") << QRect(590, 460, 200, 100) << area << QPoint(590, 460);
+    QTest::newRow("on the left and top edges stays") << QRect(10, 40, 200, 100) << area << QPoint(10, 40);
 }
 
 void TestWindowPlacement::clampToWorkArea()

@@ -246,10 +246,13 @@ void TestWindowShortcuts::pageKeysWaitForTheRun()
     Taa &aa = *m_aa;
     startRun();
     QVERIFY(!aa.MainTabStrip->isEnabled());
+    // Each key on its own: Ctrl+Tab and then Ctrl+PgUp would come back to the questionnaire.
     press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(aa.MainTabStrip->Selected, 2);
     press(Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(aa.MainTabStrip->Selected, 2);
     QVERIFY(aa.PaPerson->isVisible());
+    QVERIFY(aa.PaDos->isVisible()); // the run goes on in sight
 }
 
 void TestWindowShortcuts::quitKey_data()

@@ -75,6 +75,12 @@ metainfo)
   out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) \
     || { echo "$out"; fail "appstreamcli validate"; }
   if grep -qE '^(E|W):' <<<"$out"; then echo "$out"; fail "appstreamcli reports errors or warnings"; fi
+  # The release notes, in the metainfo and in Debian's changelog, begin with this version.
+  newest=$(grep -m 1 -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml")
+  [ "$newest" = "<release version=\"$version\"" ] || fail "the metainfo's newest release is not $version: $newest"
+  changelog=$(cd "$(dirname "$0")/../.." && pwd)/data/debian/changelog
+  newest=$(head -n 1 "$changelog")
+  [[ "$newest" == "gruselomat ($version) "* ]] || fail "Debian's changelog does not begin with $version: $newest"
   ;;
 icon-sizes)
   for s in "${sizes[@]}"; do
@@ -101,6 +107,14 @@ rejected|<svg $ns width="100%" height="100%" viewBox="0 0 256 256"/>
 rejected|<svg width="256" height="256" viewBox="0 0 256 256"/>
 rejected|<svg $ns width="256" height="256" viewBox="0 0 256 256">
 EOF2
+  ;;
+manual-page)
+  page=$prefix/share/man/man6/gruselomat.6
+  [ "$debian" = ON ] && page=$page.gz
+  header=$(zcat -f "$page" | head -n 1)
+  # .TH name section date source manual: the source names the version.
+  [[ "$header" =~ ^\.TH\ GRUSELOMAT\ 6\ \"[0-9-]+\"\ \"Gruselomat\ $version\"\ \"Games\ Manual\"$ ]] \
+    || fail "the manual page's header does not name version $version: $header"
   ;;
 command-line)
   out=$(run_bare --version) || fail "--version exits with $?"

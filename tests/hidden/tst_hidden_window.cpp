@@ -63,6 +63,7 @@ private slots:
 
     void formHasItsCaptionSizeAndControls();
     void outerFrameIsCentredOnTheScreen();
+    void centringDropsAnOddRemainder();
     void buttonHasTheFocusWhenOpened();
     void buttonCaptionWrapsInsideTheButton_data();
     void buttonCaptionWrapsInsideTheButton();
@@ -138,6 +139,16 @@ void TestHiddenWindow::outerFrameIsCentredOnTheScreen()
     // Outer 314 x 140 on the offscreen screen of 800 x 800: 243, 330; the client 3, 22 inside.
     QCOMPARE(m_aa->screen()->geometry(), QRect(0, 0, 800, 800));
     QCOMPARE(gg.geometry(), QRect(246, 352, 308, 115));
+}
+
+void TestHiddenWindow::centringDropsAnOddRemainder()
+{
+    SetFrameMarginsSource([](const QWidget *w) { return w->isVisible() ? QMargins(4, 23, 3, 3) : QMargins(); });
+    const auto restore = qScopeGuard([] { SetFrameMarginsSource({}); });
+    Tgg gg(*m_aa, m_aa->HiddenWindowActions());
+    showActive(gg);
+    // Outer 315 x 141 on 800 x 800: (800 - 315) div 2 = 242, (800 - 141) div 2 = 329.
+    QCOMPARE(gg.geometry(), QRect(242 + 4, 329 + 23, 308, 115));
 }
 
 void TestHiddenWindow::buttonHasTheFocusWhenOpened()

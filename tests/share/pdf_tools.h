@@ -2,9 +2,12 @@
 
 // Reading a PDF back as a reader would: poppler's command-line tools.
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 // Standard output of a tool; empty when it could not run or failed.
 inline QString ToolOutput(const QString &tool, const QStringList &arguments)
@@ -44,4 +47,35 @@ inline QStringList PdfFontsEmbedded(const QString &path)
             embedded << fields[fields.size() - 5];
     }
     return embedded;
+}
+
+// A word as a reader's text selection finds it, with its box in points from the page's
+// top-left corner.
+struct PdfWord
+{
+    int Page = 0; // from 1
+    QString Text;
+    QRectF Box;
+};
+
+// Every word of every page, from pdftotext's boxes.
+inline QList<PdfWord> PdfWords(const QString &path)
+{
+    QList<PdfWord> words;
+    QXmlStreamReader xml(ToolOutput(QStringLiteral("pdftotext"), {"-bbox", path, "-"}));
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(),
+                                      a.value(QLatin1String("yMax")).toDouble());
+            words.append({page, xml.readElementText(), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return words;
 }

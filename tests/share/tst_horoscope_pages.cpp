@@ -8,11 +8,70 @@
 #include "tests/test_helpers.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // Set in the run of the test on a full disk: the folder the small file system is on.
 constexpr char FullDiskFolder[] = "GM_TEST_FULL_DISK";
+
+namespace {
+// The page as a reader measures it, in points: A4 with margins of 15 mm, the layout's
+// 515 x 770 units scaled to the height between the margins and centred across.
+constexpr qreal MarginPt = 15 / 25.4 * 72;
+constexpr qreal UnitPt = (842 - 2 * MarginPt) / 770;
+constexpr qreal LeftPt = MarginPt + (595 - 2 * MarginPt - 515 * UnitPt) / 2;
+// What a word's box may stand over its cell: rounding of the page size, glyphs' side bearings.
+constexpr qreal SlackPt = 1;
+
+QRectF OnPaper(qreal left, qreal top, qreal width, qreal height)
+{
+    return {LeftPt + left * UnitPt, MarginPt + top * UnitPt, width * UnitPt, height * UnitPt};
+}
+
+// The regions of a page, in the layout's units: the header above its rule, and for each
+// category k (two columns, three rows) its picture with the caption and the framed text
+// below it.
+QRectF HeaderRegion()
+{
+    return OnPaper(0, 0, 515, 72);
+}
+
+QRectF CaptionRegion(int k)
+{
+    return OnPaper(k % 2 * 265, 84 + k / 2 * 222, 250, 70);
+}
+
+QRectF TextRegion(int k)
+{
+    return OnPaper(k % 2 * 265, 84 + k / 2 * 222 + 70, 250, 140);
+}
+
+QString WithoutBlanks(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The words inside a region in reading order (by line, then from the left), joined without
+// blanks, so that a word broken at a hyphen still reads as one.
+QString ReadRegion(const QList<PdfWord> &words, const QRectF &region)
+{
+    QList<PdfWord> inside;
+    const QRectF within = region.adjusted(-SlackPt, -SlackPt, SlackPt, SlackPt);
+    for (const PdfWord &word : words)
+        if (within.contains(word.Box))
+            inside << word;
+    std::stable_sort(inside.begin(), inside.end(), [](const PdfWord &a, const PdfWord &b) {
+        if (std::abs(a.Box.top() - b.Box.top()) > 1)
+            return a.Box.top() < b.Box.top();
+        return a.Box.left() < b.Box.left();
+    });
+    QString text;
+    for (const PdfWord &word : inside)
+        text += word.Text;
+    return text;
+}
+}
 
 // The horoscope on A4 pages, read back with poppler's tools.
 class TestHoroscopePages : public QObject
@@ -25,6 +84,8 @@ private slots:
     void oneWeekPerPage_data();
     void oneWeekPerPage();
     void fontsAreEmbedded();
+    void everyWordLiesInItsCell_data();
+    void everyWordLiesInItsCell();
     void unwritablePathLeavesNothing_data();
     void unwritablePathLeavesNothing();
     void fullDiskLeavesNothing();
@@ -90,6 +151,53 @@ void TestHoroscopePages::fontsAreEmbedded()
     const QStringList embedded = PdfFontsEmbedded(path);
     QVERIFY(!embedded.isEmpty());
     QCOMPARE(embedded, QStringList(embedded.size(), QStringLiteral("yes")));
+}
+
+void TestHoroscopePages::everyWordLiesInItsCell_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("lineBreaks");
+    // Weeks whose texts have line breaks: the lines after a break are laid out anew.
+    QTest::newRow("first answers, week 22: five breaks") << QList<int>{1, 1, 1, 1, 1} << 22 << 5;
+    QTest::newRow("mixed answers, week 6: four breaks") << QList<int>{6, 2, 5, 11, 9} << 6 << 4;
+    QTest::newRow("first answers, week 6: no break") << QList<int>{1, 1, 1, 1, 1} << 6 << 0;
+}
+
+// The header, each caption and each text: all of their words inside their own region, in
+// reading order, and no word anywhere else on the page.
+void TestHoroscopePages::everyWordLiesInItsCell()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(int, page);
+    QFETCH(int, lineBreaks);
+    const Horoscope horoscope =
+        HoroscopeForChoices(ContentTables::BuiltIn(), std::vector<int32_t>(choices.begin(), choices.end()));
+    const QString path = m_dir.filePath(QStringLiteral("cells.pdf"));
+    QCOMPARE(WriteHoroscopePdf(path, horoscope).Problem, SaveProblem::None);
+    QList<PdfWord> words = PdfWords(path);
+    words.removeIf([page](const PdfWord &w) { return w.Page != page; });
+    QVERIFY(!words.isEmpty());
+
+    const HoroscopeWeek &week = horoscope.Weeks[std::size_t(page - 1)];
+    int breaks = 0;
+    qsizetype letters = 0;
+    const QString header = QStringLiteral("Gruselomat") + WeekHeading(page) + QStringLiteral("Deine Antworten: ")
+        + horoscope.Answers.join(QStringLiteral(" · "));
+    QCOMPARE(ReadRegion(words, HeaderRegion()), WithoutBlanks(header));
+    letters += WithoutBlanks(header).size();
+    for (int k = 0; k < int(week.Entries.size()); ++k) {
+        const HoroscopeEntry &entry = week.Entries[std::size_t(k)];
+        QCOMPARE(ReadRegion(words, CaptionRegion(k)), WithoutBlanks(entry.Caption));
+        QCOMPARE(ReadRegion(words, TextRegion(k)), WithoutBlanks(entry.Text));
+        letters += WithoutBlanks(entry.Caption).size() + WithoutBlanks(entry.Text).size();
+        breaks += int(entry.Text.count(QLatin1Char('\n')));
+    }
+    qsizetype onPage = 0;
+    for (const PdfWord &word : words)
+        onPage += word.Text.size();
+    QCOMPARE(onPage, letters);
+    QCOMPARE(breaks, lineBreaks);
 }
 
 void TestHoroscopePages::unwritablePathLeavesNothing_data()

@@ -20,6 +20,8 @@ private slots:
     void tabShape();
     void marks_data();
     void marks();
+    void markIsExactlyItsStrokes_data();
+    void markIsExactlyItsStrokes();
     void imageTakesThePlaceOfTheMark_data();
     void imageTakesThePlaceOfTheMark();
     void captionPlacement_data();
@@ -206,6 +208,39 @@ void TestTabPainter::marks()
     scene.tabs[std::size_t(tab)].Mark = TabMark(mark);
     const QRgb fill = tab == scene.selected ? Background : Lightened;
     QCOMPARE(QColor(scene.paint().pixel(pixel)), QColor(painted ? Black : fill));
+}
+
+void TestTabPainter::markIsExactlyItsStrokes_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QStringList>("picture"); // rows y-4 to y+4, columns x-1 to x+8; # painted
+    QTest::newRow("tick: two strokes, each without its end point")
+        << 1 << QStringList{"..........", "........#.", ".......##.", "......##..", ".#...##...",
+                            ".##.##....", "..###.....", "...#......", ".........."};
+    QTest::newRow("cross: four lines, each without its end point")
+        << -1 << QStringList{"..........", "..........", ".##...##..", "..##.##...", "...###....",
+                             "...###....", "..##.##...", ".##...##..", ".........."};
+}
+
+void TestTabPainter::markIsExactlyItsStrokes()
+{
+    QFETCH(int, mark);
+    QFETCH(QStringList, picture);
+    Scene scene;
+    scene.look.ShowMarks = true;
+    scene.tabs[2].Mark = TabMark(mark);
+    const QImage image = scene.paint();
+    // Tab 2 unselected: x = 137 + (88 - 6) div 2 = 178, y = 8 + 6 = 14.
+    QStringList drawn;
+    for (int dy = -4; dy <= 4; ++dy) {
+        QString row;
+        for (int dx = -1; dx <= 8; ++dx)
+            row += image.pixel(178 + dx, 14 + dy) == Black    ? u'#'
+                : image.pixel(178 + dx, 14 + dy) == Lightened ? u'.'
+                                                              : u'?';
+        drawn << row;
+    }
+    QCOMPARE(drawn, picture);
 }
 
 void TestTabPainter::imageTakesThePlaceOfTheMark_data()

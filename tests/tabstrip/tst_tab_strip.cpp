@@ -417,6 +417,9 @@ void TestTabStrip::drag()
     QCOMPARE(captions(), order);
     QCOMPARE(m_strip->Selected, selected);
     QVERIFY(m_events.filter(QRegularExpression("Select")).isEmpty()); // a move selects silently
+    // Only a drop that changes the order is a move, with its callbacks.
+    const bool moved = order != QStringList{"1", "2", "3", "4"};
+    QCOMPARE(m_events.filter(QRegularExpression("Move|Swap")).isEmpty(), !moved);
 }
 
 void TestTabStrip::dragThreshold_data()
