@@ -95,6 +95,9 @@ ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
         dialog.setWindowTitle(QStringLiteral("Horoskop drucken"));
         return dialog.exec() == QDialog::Accepted;
     };
+    StandardFolder = [](QStandardPaths::StandardLocation location) {
+        return QStandardPaths::writableLocation(location);
+    };
 
     aa.PaTexte->installEventFilter(this);
     UpdateAvailability();
@@ -200,12 +203,13 @@ void ResultsSharing::PrintHoroscope()
                                        .arg(QDir::toNativeSeparators(target)));
 }
 
-QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
+QString ResultsSharing::AskForFile(const QString &title, const QString &fileName,
+                                   QStandardPaths::StandardLocation location, const QString &filter,
                                    const QString &suffix)
 {
     QString folder = m_lastFolders[location];
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(location));
+        folder = StandardFolder(location);
     // A dialog pointed at a folder that isn't there opens wherever the program was started.
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();

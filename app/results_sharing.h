@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,9 @@ public:
     std::function<void(const QString &)> ShowFailure;
     // Lets the user pick and set up a printer; false when cancelled.
     std::function<bool(QPrinter &)> SetUpPrinter;
+    // The folder a dialog first suggests for a kind of file: the user's own pictures or
+    // documents folder.
+    std::function<QString(QStandardPaths::StandardLocation)> StandardFolder;
 
     // The page was just filled with a week: remember the order and answers it came from.
     void WeekFilled();
@@ -73,8 +77,8 @@ protected:
 
 private:
     void UpdateAvailability();
-    QString AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
-                       const QString &suffix);
+    QString AskForFile(const QString &title, const QString &fileName, QStandardPaths::StandardLocation location,
+                       const QString &filter, const QString &suffix);
     void ReportSaveFailure(const QString &path, const QString &reason);
 
     Taa &m_aa;
