@@ -1,5 +1,6 @@
 #include "anim/star_field.h"
 
+#include "platform/cpu_features.h"
 #include "util/checked.h"
 #include "util/ordered_sort.h"
 
@@ -111,14 +112,12 @@ void UpdateStars(StarVector &stars, int32_t width, int32_t height, QRandomGenera
     }
 }
 
+namespace {
+
 // Truncating an extended value to an integer switches the x87 rounding mode twice, which
 // stalls the processor; SSE3 has an instruction that truncates without the switch. Three
 // per star and tick made this the costliest function of the title page.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("sse3", "default")))
-#endif
-StarDot
-AdvanceStar(Star &star, int32_t width, int32_t height)
+GM_INLINE_BODY StarDot AdvanceStarBody(Star &star, int32_t width, int32_t height)
 {
     const int32_t halfSize = (std::max(width, height) + 1) / 2;
     const long double step = 2.0L / width;
@@ -137,4 +136,23 @@ AdvanceStar(Star &star, int32_t width, int32_t height)
     if (star.X < -10 || star.X > width + 10)
         star.Gone = true;
     return dot;
+}
+
+GM_FOR_EXTENSION("sse3") StarDot AdvanceStarSse3(Star &star, int32_t width, int32_t height)
+{
+    return AdvanceStarBody(star, width, height);
+}
+
+StarDot AdvanceStarBaseline(Star &star, int32_t width, int32_t height)
+{
+    return AdvanceStarBody(star, width, height);
+}
+
+StarDot (*const AdvanceStarChosen)(Star &, int32_t, int32_t) = CpuHasSse3() ? AdvanceStarSse3 : AdvanceStarBaseline;
+
+}
+
+StarDot AdvanceStar(Star &star, int32_t width, int32_t height)
+{
+    return AdvanceStarChosen(star, width, height);
 }

@@ -3,6 +3,7 @@
 #include "anim/title_blend.h"
 
 #include "content/credit_text.h"
+#include "platform/cpu_features.h"
 #include "util/checked.h"
 
 #include <algorithm>
@@ -48,24 +49,42 @@ private:
 
 // Most of a frame is plain sky crossed by the streaks, copied from one row that stays in
 // the cache: the copy gets the widest stores the processor has.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void CopyPixels(const QRgb *from, const QRgb *end, QRgb *to)
+GM_INLINE_BODY void CopyPixelsBody(const QRgb *from, const QRgb *end, QRgb *to)
 {
     for (; from < end; ++from, ++to)
         *to = *from;
 }
 
 // The pixels of a run of grey ink.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void CopyGreyPixels(const uint8_t *from, const uint8_t *end, QRgb *to)
+GM_INLINE_BODY void CopyGreyPixelsBody(const uint8_t *from, const uint8_t *end, QRgb *to)
 {
     for (; from < end; ++from, ++to)
         *to = GreyRgb(*from);
 }
+
+GM_FOR_EXTENSION("avx2") void CopyPixelsAvx2(const QRgb *from, const QRgb *end, QRgb *to)
+{
+    CopyPixelsBody(from, end, to);
+}
+
+void CopyPixelsBaseline(const QRgb *from, const QRgb *end, QRgb *to)
+{
+    CopyPixelsBody(from, end, to);
+}
+
+GM_FOR_EXTENSION("avx2") void CopyGreyPixelsAvx2(const uint8_t *from, const uint8_t *end, QRgb *to)
+{
+    CopyGreyPixelsBody(from, end, to);
+}
+
+void CopyGreyPixelsBaseline(const uint8_t *from, const uint8_t *end, QRgb *to)
+{
+    CopyGreyPixelsBody(from, end, to);
+}
+
+void (*const CopyPixels)(const QRgb *, const QRgb *, QRgb *) = CpuHasAvx2() ? CopyPixelsAvx2 : CopyPixelsBaseline;
+void (*const CopyGreyPixels)(const uint8_t *, const uint8_t *, QRgb *) = CpuHasAvx2() ? CopyGreyPixelsAvx2
+                                                                                      : CopyGreyPixelsBaseline;
 
 }
 

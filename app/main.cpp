@@ -3,25 +3,19 @@
 #include "app/main_window.h"
 #include "app/terminal_horoscope.h"
 #include "content/content_tables.h"
+#include "platform/console.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 
 #include <QDateTime>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
     // --help and --version answer before Qt starts, so they need no display.
-    if (const std::optional<QString> answer = CommandLineAnswer(argc, argv)) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (const std::optional<QString> answer = CommandLineAnswer(argc, argv))
+        return WriteStandardOutput(*answer) ? 0 : 1;
     // The terminal horoscope runs without a window, so without a display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (IsHoroscopeCommand(arguments))
+    if (IsHoroscopeCommand(CommandLineArguments(argc, argv)))
         return RunHoroscopeCommand(argc, argv);
     // Every other argument is ignored: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;

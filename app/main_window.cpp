@@ -13,6 +13,7 @@
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 #include "platform/widget_colours.h"
+#include "platform/window_manager_frame.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 #include "widgets/glyph_button.h"
@@ -187,8 +188,7 @@ void Taa::FormCreate(const ContentTables &tables)
 {
     BuildPages(*this, tables);
     FitClientToControls(this, 10, 10);
-    // A Wayland compositor places windows itself and ignores a client's position.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!WindowSystemPlacesWindows())
         CenterOnWorkArea(this);
     MainTabStrip->SelectTab(TitleTab);
     BuMinusL->setEnabled(false);

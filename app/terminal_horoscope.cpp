@@ -1,6 +1,7 @@
 #include "app/terminal_horoscope.h"
 
 #include "content/content_tables.h"
+#include "platform/console.h"
 #include "platform/program_fonts.h"
 #include "share/horoscope.h"
 #include "share/horoscope_pages.h"
@@ -9,8 +10,6 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -24,7 +23,7 @@ const QStringList &CommandOptions()
 
 int Complain(const QString &message)
 {
-    std::fputs(("gruselomat: " + message + "\n").toUtf8().constData(), stderr);
+    WriteStandardError("gruselomat: " + message + "\n");
     return UsageStatus;
 }
 
@@ -97,11 +96,9 @@ QString ParseHoroscopeCommand(const QStringList &arguments, HoroscopeCommand &co
 
 int RunHoroscopeCommand(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     HoroscopeCommand command;
-    if (const QString complaint = ParseHoroscopeCommand(arguments, command); !complaint.isEmpty())
+    if (const QString complaint = ParseHoroscopeCommand(CommandLineArguments(argc, argv), command);
+        !complaint.isEmpty())
         return Complain(complaint);
 
     Horoscope horoscope;
@@ -132,9 +129,7 @@ int RunHoroscopeCommand(int argc, char **argv)
     }
 
     const QString text = command.OneWeek ? WeekPlainText(horoscope.Weeks.front()) : HoroscopePlainText(horoscope);
-    const QByteArray utf8 = text.toUtf8();
-    if (std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stdout) != std::size_t(utf8.size())
-        || std::fflush(stdout) != 0)
+    if (!WriteStandardOutput(text))
         return Complain(QStringLiteral("cannot write to standard output"));
     return 0;
 }

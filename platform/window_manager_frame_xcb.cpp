@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifdef GM_HAVE_XCB
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -101,11 +100,7 @@ QMargins AskWindowManagerForFrame(const QWidget *window)
     return {};
 }
 
-#else
-
-QMargins AskWindowManagerForFrame(const QWidget *)
+bool WindowSystemPlacesWindows()
 {
-    return {};
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
-
-#endif
