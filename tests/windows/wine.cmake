@@ -43,3 +43,28 @@ function(gm_wine_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" FIXTURES_REQUIRED wine
                        TIMEOUT ${GM_WINE_TEST_TIMEOUT})
 endfunction()
+
+# What only the Windows build checks, from the host: the program under Wine against the
+# Linux program of the same source, its layout on Wine's Windows platform, and the packages
+# that scripts/windows makes.
+set(GM_LINUX_PROGRAM ${PROJECT_SOURCE_DIR}/build/gruselomat CACHE FILEPATH
+    "The Linux build's program, which the Windows program is compared with")
+
+add_test(NAME windows_same_as_linux
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/compare-with-linux ${GM_LINUX_PROGRAM} $<TARGET_FILE:gruselomat>)
+gm_wine_test(windows_same_as_linux)
+
+# The same fonts and layout on Wine's Windows platform, at 1x and 2x and with an installed
+# Tahoma, on a virtual display.
+add_test(NAME windows_platform_layout
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows-platform-layout $<TARGET_FILE:tst_program_fonts>
+                 $<TARGET_FILE:tst_page_builder> -- $<TARGET_FILE:tst_page_builder>)
+gm_wine_test(windows_platform_layout)
+
+set(gm_package_base ${CMAKE_BINARY_DIR}/gruselomat-${PROJECT_VERSION}-win64)
+add_test(NAME windows_zip COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-packages zip ${gm_package_base}.zip
+                                  ${GM_LINUX_PROGRAM})
+add_test(NAME windows_installer COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-packages installer
+                                        ${gm_package_base}-setup.exe ${GM_LINUX_PROGRAM})
+gm_wine_test(windows_zip)
+gm_wine_test(windows_installer)
