@@ -96,6 +96,9 @@ ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
         dialog.setWindowTitle(QStringLiteral("Horoskop drucken"));
         return dialog.exec() == QDialog::Accepted;
     };
+    StandardFolder = [](QStandardPaths::StandardLocation location) {
+        return QStandardPaths::writableLocation(location);
+    };
 
     aa.PaTexte->installEventFilter(this);
     UpdateAvailability();
@@ -216,19 +219,20 @@ void ResultsSharing::PrintHoroscope()
                                        .arg(target));
 }
 
-QString ResultsSharing::AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
+QString ResultsSharing::AskForFile(const QString &title, const QString &fileName,
+                                   QStandardPaths::StandardLocation location, const QString &filter,
                                    const QString &suffix)
 {
     QString folder = m_lastFolders[location];
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::StandardLocation(location));
+        folder = StandardFolder(location);
     // A dialog pointed at a folder that isn't there opens wherever the program was started.
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
 }
 
-bool ResultsSharing::FinishSave(int location, const QString &path, const SaveResult &result)
+bool ResultsSharing::FinishSave(QStandardPaths::StandardLocation location, const QString &path, const SaveResult &result)
 {
     // Only a folder that took a file is worth suggesting again.
     if (result.Ok())

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,9 @@ public:
     std::function<void(const QString &)> ShowFailure;
     // Lets the user pick and set up a printer; false when cancelled.
     std::function<bool(QPrinter &)> SetUpPrinter;
+    // The folder a dialog first suggests for a kind of file: the user's own pictures or
+    // documents folder.
+    std::function<QString(QStandardPaths::StandardLocation)> StandardFolder;
 
     // The page was just filled with a week: remember the order and answers it came from.
     void WeekFilled();
@@ -76,15 +80,15 @@ protected:
 
 private:
     void UpdateAvailability();
-    QString AskForFile(const QString &title, const QString &fileName, int location, const QString &filter,
-                       const QString &suffix);
+    QString AskForFile(const QString &title, const QString &fileName, QStandardPaths::StandardLocation location,
+                       const QString &filter, const QString &suffix);
     // Remembers the folder of a save that succeeded; true when it did.
-    bool FinishSave(int location, const QString &path, const SaveResult &result);
+    bool FinishSave(QStandardPaths::StandardLocation location, const QString &path, const SaveResult &result);
     void ReportSaveFailure(const QString &path, const QString &reason);
 
     Taa &m_aa;
     std::vector<QString> m_answerTexts; // stored answer texts by answer number, 1-based
     std::vector<OrderArray> m_shownOrder;
     QStringList m_shownAnswers;
-    std::map<int, QString> m_lastFolders; // by standard location: pictures, documents
+    std::map<QStandardPaths::StandardLocation, QString> m_lastFolders; // by standard location: pictures, documents
 };

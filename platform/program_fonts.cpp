@@ -97,6 +97,7 @@ QFont ProgramFont(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferDefault);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -126,6 +127,7 @@ private slots:
     void suggestedFiles_data();
     void suggestedFiles();
     void missingStandardFolderSuggestsHome();
+    void standardFoldersAreTheUsersOwn();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void unwritablePathIsReported_data();
@@ -139,12 +141,16 @@ private:
     void showResults(const QList<int> &choices);
     void clickAnswers(const QList<int> &choices);
     void recordRequests();
+    QString StandardFolder(QStandardPaths::StandardLocation location) const;
 
     std::unique_ptr<Taa> m_aa;
     CaughtMessages m_messages;
     QTemporaryDir m_dir;
     QTemporaryDir m_special; // a named pipe, which no save may open or replace
     bool m_pipeMade = false;
+    // The test's own pictures and documents folders, which the dialogs suggest.
+    QTemporaryDir m_standardFolders;
+    std::function<QString(QStandardPaths::StandardLocation)> m_programsStandardFolder;
     QList<SaveRequest> m_requests;
     QString m_answer; // what the recorded file dialog answers
     QStringList m_failures;
@@ -154,12 +160,11 @@ private:
 
 void TestResultsSharing::initTestCase()
 {
-    // The suggested folders then lie in a test area, not in the user's home.
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid() && m_special.isValid());
     m_pipeMade = MakeNamedPipe(m_special.filePath(QStringLiteral("pipe")));
-    for (auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation})
-        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
+    QVERIFY(m_standardFolders.isValid());
+    for (const char *folder : {"Bilder", "Dokumente"})
+        QVERIFY(QDir(m_standardFolders.path()).mkdir(QLatin1String(folder)));
 }
 
 void TestResultsSharing::init()
@@ -189,6 +194,10 @@ void TestResultsSharing::cleanup()
 void TestResultsSharing::recordRequests()
 {
     ResultsSharing &sharing = *m_aa->Sharing;
+    // The dialogs suggest the test's own folders: the user's real ones are never touched
+    // (the test mode of QStandardPaths does not move them on every platform).
+    m_programsStandardFolder = sharing.StandardFolder;
+    sharing.StandardFolder = [this](QStandardPaths::StandardLocation location) { return StandardFolder(location); };
     sharing.ChooseSaveFile = [this](const SaveRequest &request) {
         m_requests << request;
         return m_answer;
@@ -200,6 +209,15 @@ void TestResultsSharing::recordRequests()
         printer.setOutputFileName(m_answer);
         return m_printerAccepts;
     };
+}
+
+QString TestResultsSharing::StandardFolder(QStandardPaths::StandardLocation location) const
+{
+    if (location == QStandardPaths::PicturesLocation)
+        return m_standardFolders.filePath(QStringLiteral("Bilder"));
+    if (location == QStandardPaths::DocumentsLocation)
+        return m_standardFolders.filePath(QStringLiteral("Dokumente"));
+    return QString();
 }
 
 void TestResultsSharing::clickAnswers(const QList<int> &choices)
@@ -430,12 +448,10 @@ void TestResultsSharing::suggestedFiles_data()
     QTest::addColumn<QString>("suggested");
     QTest::addColumn<QString>("suffix");
     QTest::newRow("week picture") << Key::SavePicture << "Woche als Bild speichern"
-                                  << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-            + "/Gruselomat-Woche-3.png"
+                                  << StandardFolder(QStandardPaths::PicturesLocation) + "/Gruselomat-Woche-3.png"
                                   << "png";
     QTest::newRow("horoscope PDF") << Key::SavePdf << "Horoskop als PDF speichern"
-                                   << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            + "/Gruselomat-Horoskop.pdf"
+                                   << StandardFolder(QStandardPaths::DocumentsLocation) + "/Gruselomat-Horoskop.pdf"
                                    << "pdf";
 }
 
@@ -469,13 +485,23 @@ void TestResultsSharing::suggestedFiles()
 
 void TestResultsSharing::missingStandardFolderSuggestsHome()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QVERIFY(QDir(pictures).removeRecursively());
+    m_aa->Sharing->StandardFolder = [this](QStandardPaths::StandardLocation) {
+        return m_standardFolders.filePath(QStringLiteral("fehlt"));
+    };
     showResults({1, 1, 1, 1, 1});
     Press(m_aa.get(), Key::SavePicture);
-    QVERIFY(QDir().mkpath(pictures));
     QCOMPARE(m_requests.size(), 1);
     QCOMPARE(m_requests[0].SuggestedPath, QDir::homePath() + QStringLiteral("/Gruselomat-Woche-1.png"));
+}
+
+void TestResultsSharing::standardFoldersAreTheUsersOwn()
+{
+    // Only compared, never opened: these are the real folders of whoever runs the test.
+    for (auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = m_programsStandardFolder(location);
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(folder, QStandardPaths::writableLocation(location));
+    }
 }
 
 void TestResultsSharing::cancelWritesNothing_data()
@@ -490,8 +516,8 @@ void TestResultsSharing::cancelWritesNothing()
 {
     QFETCH(Key, key);
     showResults({8, 3, 1, 6, 7});
-    const QStringList pictures = Entries(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    const QStringList documents = Entries(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QStringList pictures = Entries(StandardFolder(QStandardPaths::PicturesLocation));
+    const QStringList documents = Entries(StandardFolder(QStandardPaths::DocumentsLocation));
     // The dialogs answer "cancel"; the printer would have printed into this folder.
     m_printerAccepts = false;
     m_answer = key == Key::Print ? m_dir.filePath(QStringLiteral("gedruckt.pdf")) : QString();
@@ -499,8 +525,8 @@ void TestResultsSharing::cancelWritesNothing()
     QCOMPARE(m_requests.size() + m_printerSetUps, 1);
     QVERIFY(m_failures.isEmpty());
     QVERIFY(Entries(m_dir.path()).isEmpty());
-    QCOMPARE(Entries(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)), pictures);
-    QCOMPARE(Entries(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)), documents);
+    QCOMPARE(Entries(StandardFolder(QStandardPaths::PicturesLocation)), pictures);
+    QCOMPARE(Entries(StandardFolder(QStandardPaths::DocumentsLocation)), documents);
     QCOMPARE(ClipboardText(), QStringLiteral("vorher"));
 }
 
@@ -512,24 +538,27 @@ void TestResultsSharing::unwritablePathIsReported_data()
     const QString missing = m_dir.filePath(QStringLiteral("fehlt/datei"));
     const QString folder = m_dir.path();
     const QString pipe = m_special.filePath(QStringLiteral("pipe"));
-    const QString saveFailed = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2");
+    // The message names the file as the system writes paths.
+    const auto saveFailed = [](const QString &path, const char *reason) {
+        return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+            .arg(QDir::toNativeSeparators(path), QString::fromUtf8(reason));
+    };
     for (const auto &[key, name, suffix] :
          {std::tuple{Key::SavePicture, "picture", ".png"}, std::tuple{Key::SavePdf, "PDF", ".pdf"},
           std::tuple{Key::Print, "printout", ".pdf"}}) {
         QTest::addRow("%s in a missing folder", name)
-            << key << missing + suffix << saveFailed.arg(missing + suffix, "Den Ordner gibt es nicht.");
+            << key << missing + suffix << saveFailed(missing + suffix, "Den Ordner gibt es nicht.");
         QTest::addRow("%s onto a folder", name)
-            << key << folder << saveFailed.arg(folder, "Unter diesem Namen steht ein Ordner.");
+            << key << folder << saveFailed(folder, "Unter diesem Namen steht ein Ordner.");
         // Never opened (it would block), never replaced.
         if (m_pipeMade)
             QTest::addRow("%s onto a named pipe", name)
-                << key << pipe << saveFailed.arg(pipe, "Unter diesem Namen steht keine gewöhnliche Datei.");
+                << key << pipe << saveFailed(pipe, "Unter diesem Namen steht keine gewöhnliche Datei.");
         // /proc is there, but takes no new file.
         if (QFileInfo(QStringLiteral("/proc")).isDir())
             QTest::addRow("%s where no file can be made", name)
                 << key << QStringLiteral("/proc/gruselomat") + suffix
-                << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix,
-                                  "Das System meldet den Fehler Nummer 2.");
+                << saveFailed(QStringLiteral("/proc/gruselomat") + suffix, "Das System meldet den Fehler Nummer 2.");
     }
 }
 
@@ -556,10 +585,8 @@ void TestResultsSharing::onlyASavedFolderIsSuggestedAgain_data()
 {
     QTest::addColumn<Key>("key");
     QTest::addColumn<QString>("standard");
-    QTest::newRow("week picture") << Key::SavePicture
-                                  << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QTest::newRow("horoscope PDF") << Key::SavePdf
-                                   << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTest::newRow("week picture") << Key::SavePicture << StandardFolder(QStandardPaths::PicturesLocation);
+    QTest::newRow("horoscope PDF") << Key::SavePdf << StandardFolder(QStandardPaths::DocumentsLocation);
 }
 
 void TestResultsSharing::onlyASavedFolderIsSuggestedAgain()
@@ -611,6 +638,8 @@ void TestResultsSharing::pdfAndPrintoutHoldEveryWeekAsShown()
     m_answer = m_dir.filePath(QStringLiteral("horoskop.pdf"));
     Press(&aa, key);
     QVERIFY(m_failures.isEmpty());
+    QVERIFY(QFileInfo(m_answer).size() > 0);
+    GM_SKIP_UNLESS_PDF_TOOLS_RUN();
     QCOMPARE(PdfPageCount(m_answer), 24);
     for (int page = 1; page <= 24 && !QTest::currentTestFailed(); ++page) {
         QString text = PdfPageText(m_answer, page);

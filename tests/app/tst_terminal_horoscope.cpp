@@ -2,6 +2,7 @@
 #include "tests/full_file_system.h"
 #include "tests/share/pdf_tools.h"
 #include "tests/nonregular_files.h"
+#include "tests/test_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -158,6 +159,8 @@ void TestTerminalHoroscope::pdfWithoutDisplay()
     QCOMPARE(run.Status, 0);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.Err, QByteArray());
+    QVERIFY(QFileInfo(path).size() > 0);
+    GM_SKIP_UNLESS_PDF_TOOLS_RUN();
     QCOMPARE(PdfPageCount(path), pages);
     QVERIFY(
         PdfPageText(path, pages).startsWith(QStringLiteral("Gruselomat 24. Woche Deine Antworten: ein Krankenhaus")));

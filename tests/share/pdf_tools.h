@@ -1,13 +1,25 @@
 #pragma once
 
 // Reading a PDF back as a reader would: poppler's command-line tools.
+//
+// They are Linux programs, which a Windows program under Wine can't start. The Windows build
+// of a test writes its PDF all the same and skips only the reading; the Windows suite reads
+// the Windows program's PDFs from the host instead (tests/windows/compare-with-linux).
 
 #include <QList>
 #include <QProcess>
 #include <QRectF>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+inline constexpr bool PdfToolsRun = GM_PDF_TOOLS_RUN;
+#define GM_SKIP_UNLESS_PDF_TOOLS_RUN()                                                                                 \
+    do {                                                                                                               \
+        if (!PdfToolsRun)                                                                                              \
+            QSKIP("poppler's tools can't run from a Windows program; compare-with-linux reads the program's PDFs");    \
+    } while (false)
 
 // Standard output of a tool; empty when it could not run or failed.
 inline QString ToolOutput(const QString &tool, const QStringList &arguments)

@@ -128,6 +128,7 @@ void TestHoroscopePages::oneWeekPerPage()
         HoroscopeForChoices(ContentTables::BuiltIn(), std::vector<int32_t>(choices.begin(), choices.end()));
     const QString path = m_dir.filePath(QStringLiteral("horoscope.pdf"));
     QCOMPARE(WriteHoroscopePdf(path, horoscope).Problem, SaveProblem::None);
+    GM_SKIP_UNLESS_PDF_TOOLS_RUN();
     QCOMPARE(PdfPageCount(path), 24);
     for (int page = 1; page <= 24 && !QTest::currentTestFailed(); ++page) {
         const QString text = PdfPageText(path, page);
@@ -148,6 +149,7 @@ void TestHoroscopePages::fontsAreEmbedded()
     const QString path = m_dir.filePath(QStringLiteral("fonts.pdf"));
     QCOMPARE(WriteHoroscopePdf(path, HoroscopeForChoices(ContentTables::BuiltIn(), {2, 2, 2, 2, 2})).Problem,
              SaveProblem::None);
+    GM_SKIP_UNLESS_PDF_TOOLS_RUN();
     const QStringList embedded = PdfFontsEmbedded(path);
     QVERIFY(!embedded.isEmpty());
     QCOMPARE(embedded, QStringList(embedded.size(), QStringLiteral("yes")));
@@ -175,6 +177,7 @@ void TestHoroscopePages::everyWordLiesInItsCell()
         HoroscopeForChoices(ContentTables::BuiltIn(), std::vector<int32_t>(choices.begin(), choices.end()));
     const QString path = m_dir.filePath(QStringLiteral("cells.pdf"));
     QCOMPARE(WriteHoroscopePdf(path, horoscope).Problem, SaveProblem::None);
+    GM_SKIP_UNLESS_PDF_TOOLS_RUN();
     QList<PdfWord> words = PdfWords(path);
     words.removeIf([page](const PdfWord &w) { return w.Page != page; });
     QVERIFY(!words.isEmpty());

@@ -1,0 +1,8 @@
+#include "platform/font_engine.h"
+
+void ChooseFontEngine() {}
+
+QByteArray PlatformWithFontEngine(const QByteArray &platform)
+{
+    return platform;
+}
