@@ -5,6 +5,7 @@
 #include "content/content_tables.h"
 #include "platform/console.h"
 #include "platform/error_guard.h"
+#include "platform/font_engine.h"
 #include "platform/program_fonts.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
         return RunHoroscopeCommand(argc, argv);
     // Every other argument is ignored: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
+    ChooseFontEngine();
     GuardedApplication app(qtArgc, argv);
     ApplyAppIdentity();
     LoadProgramFonts();

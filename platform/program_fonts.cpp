@@ -97,6 +97,10 @@ QFont ProgramFont(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferDefault);
+    // Hinted only vertically, the advances stay the design widths on every engine, so a
+    // line measures the same everywhere. Full hinting (the default on Windows) rounds each
+    // advance up, widens a line by about 6 %, and thins the hyphen away at 11-13 px.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 

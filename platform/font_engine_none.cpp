@@ -1,0 +1,4 @@
+#include "platform/font_engine.h"
+
+// FreeType already draws the text here.
+void ChooseFontEngine() {}
