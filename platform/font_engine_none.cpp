@@ -1,4 +1,6 @@
 #include "platform/font_engine.h"
 
-// FreeType already draws the text here.
+// FreeType already draws the text here, and fontconfig resolves the desktop's fonts.
 void ChooseFontEngine() {}
+
+void StandInForMissingSystemFonts(const QString &) {}

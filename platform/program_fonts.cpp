@@ -1,5 +1,7 @@
 #include "platform/program_fonts.h"
 
+#include "platform/font_engine.h"
+
 #include "util/font_tables.h"
 
 #include <QFile>
@@ -83,6 +85,7 @@ void LoadProgramFonts()
         AddTahomaMetricFonts();
     ChosenFamily() = QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
                                                                                   : QStringLiteral("DejaVu Sans");
+    StandInForMissingSystemFonts(ChosenFamily());
 }
 
 QString ProgramFontFamily()
