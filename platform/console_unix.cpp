@@ -14,7 +14,7 @@ bool WriteStandardOutput(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
     return std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stdout) == std::size_t(utf8.size())
-           && std::fflush(stdout) == 0;
+        && std::fflush(stdout) == 0;
 }
 
 void WriteStandardError(const QString &text)

@@ -6,6 +6,7 @@
 
 #include "util/ordered_sort.h"
 
+#include <QOperatingSystemVersion>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,18 @@ inline constexpr std::array<int32_t, 5> FirstAnswers = {1, 10, 14, 20, 33};
 inline constexpr int32_t AnswerButtonCount = 42;
 inline constexpr std::array<int32_t, 5> LastAnswers = {FirstAnswers[1] - 1, FirstAnswers[2] - 1, FirstAnswers[3] - 1,
                                                        FirstAnswers[4] - 1, AnswerButtonCount};
+
+inline bool OnWindows()
+{
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
+// Why a file could not be written, as Qt words the system's error: strerror's text on
+// Linux, Qt's own short texts for the error codes on Windows.
+inline QString SystemReason(const char *onLinux, const char *onWindows)
+{
+    return QString::fromUtf8(OnWindows() ? onWindows : onLinux);
+}
 
 // Any Qt warning fails the running test; called from each test's init().
 inline void FailOnAnyWarning()

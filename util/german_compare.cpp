@@ -1,7 +1,7 @@
 #include "util/german_compare.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "util/german_collation.h"
+
 #include <QVarLengthArray>
 
 #include <array>
@@ -126,24 +126,6 @@ void Replace(const QString &text, unsigned blocks, Prepared &out)
     }
 }
 
-const QCollator &GermanCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::German, QLocale::Germany));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        c.setIgnorePunctuation(false);
-        return c;
-    }();
-    return collator;
-}
-
-int Collate(QStringView a, QStringView b)
-{
-    const int c = GermanCollator().compare(a, b);
-    return (c > 0) - (c < 0);
-}
-
 } // namespace
 
 int GermanCompare(const QString &a, const QString &b)
@@ -151,10 +133,10 @@ int GermanCompare(const QString &a, const QString &b)
     // Triggers are looked up in the unchanged inputs; the replacements depend on the pair.
     const unsigned triggered = Triggers(a) | Triggers(b);
     if (!triggered)
-        return Collate(a, b);
+        return GermanCollate(a, b);
     Prepared preparedA, preparedB;
     Replace(a, triggered, preparedA);
     Replace(b, triggered, preparedB);
-    return Collate(QStringView(preparedA.constData(), preparedA.size()),
-                   QStringView(preparedB.constData(), preparedB.size()));
+    return GermanCollate(QStringView(preparedA.constData(), preparedA.size()),
+                         QStringView(preparedB.constData(), preparedB.size()));
 }

@@ -531,20 +531,28 @@ void TestResultsSharing::unwritablePathIsReported_data()
     QTest::addColumn<QString>("message");
     const QString missing = m_dir.filePath(QStringLiteral("fehlt/datei"));
     const QString folder = m_dir.path();
-    const QString saveFailed = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2");
+    // The message names the file as the system writes paths.
+    const auto saveFailed = [](const QString &path, const QString &reason) {
+        return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+            .arg(QDir::toNativeSeparators(path), reason);
+    };
     for (const auto &[key, name, suffix] :
          {std::tuple{Key::SavePicture, "picture", ".png"}, std::tuple{Key::SavePdf, "PDF", ".pdf"}}) {
         QTest::addRow("%s in a missing folder", name)
-            << key << missing + suffix << saveFailed.arg(missing + suffix, "No such file or directory");
+            << key << missing + suffix
+            << saveFailed(missing + suffix, SystemReason("No such file or directory", "Path not found."));
         QTest::addRow("%s onto a folder", name)
-            << key << folder << saveFailed.arg(folder, "Filename refers to a directory");
-        QTest::addRow("%s where no file can be made", name)
-            << key << QStringLiteral("/proc/gruselomat") + suffix
-            << saveFailed.arg(QStringLiteral("/proc/gruselomat") + suffix, "No such file or directory");
+            << key << folder << saveFailed(folder, QStringLiteral("Filename refers to a directory"));
+        // Windows has no file system that refuses new files and that a test could count on.
+        if (!OnWindows())
+            QTest::addRow("%s where no file can be made", name)
+                << key << QStringLiteral("/proc/gruselomat") + suffix
+                << saveFailed(QStringLiteral("/proc/gruselomat") + suffix, QStringLiteral("No such file or directory"));
     }
     QTest::newRow("printout into a missing folder")
         << Key::Print << missing + ".pdf"
-        << QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1.pdf“ hat es nicht angenommen.").arg(missing);
+        << QStringLiteral("Das Horoskop konnte nicht gedruckt werden: „%1“ hat es nicht angenommen.")
+               .arg(QDir::toNativeSeparators(missing + ".pdf"));
 }
 
 void TestResultsSharing::unwritablePathIsReported()

@@ -1,5 +1,6 @@
 #include "app/terminal_horoscope.h"
 #include "tests/share/pdf_tools.h"
+#include "tests/test_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -189,12 +190,15 @@ void TestTerminalHoroscope::badCommandLines_data()
                                 << "--week is given more than once";
     QTest::newRow("pdf in a missing folder")
         << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", missing}
-        << QStringLiteral("cannot write %1: No such file or directory").arg(missing);
+        << QStringLiteral("cannot write %1: %2")
+               .arg(missing, SystemReason("No such file or directory", "Path not found."));
     QTest::newRow("pdf onto a folder") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", folder}
                                        << QStringLiteral("cannot write %1: Filename refers to a directory").arg(folder);
-    QTest::newRow("pdf where no file can be made")
-        << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
-        << "cannot write /proc/gruselomat.pdf: No such file or directory";
+    // Windows has no file system that refuses new files and that a test could count on.
+    if (!OnWindows())
+        QTest::newRow("pdf where no file can be made")
+            << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
+            << "cannot write /proc/gruselomat.pdf: No such file or directory";
     QTest::newRow("bad week before a pdf")
         << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
         << "--week takes a week from 1 to 24, not 99";

@@ -93,10 +93,12 @@ void TestHoroscopePages::unwritablePathLeavesNothing_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing folder") << QStringLiteral("no-such-folder/h.pdf")
-                                    << QStringLiteral("No such file or directory");
+                                    << SystemReason("No such file or directory", "Path not found.");
     QTest::newRow("a folder's name") << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
-    QTest::newRow("a file system without files")
-        << QStringLiteral("/proc/gruselomat-test.pdf") << QStringLiteral("No such file or directory");
+    // Windows has no file system that refuses new files and that a test could count on.
+    if (!OnWindows())
+        QTest::newRow("a file system without files")
+            << QStringLiteral("/proc/gruselomat-test.pdf") << QStringLiteral("No such file or directory");
 }
 
 void TestHoroscopePages::unwritablePathLeavesNothing()

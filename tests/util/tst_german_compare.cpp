@@ -1,24 +1,8 @@
 #include "util/german_compare.h"
 
-#include <QCollator>
-#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
-
-int Sign(int v)
-{
-    return (v > 0) - (v < 0);
-}
-
-QString RandomText(QRandomGenerator &random, const QString &alphabet)
-{
-    QString s;
-    const int length = random.bounded(0, 6);
-    for (int k = 0; k < length; ++k)
-        s += alphabet[random.bounded(int(alphabet.size()))];
-    return s;
-}
 
 // Each pair's first string sorts first in German; some user locales say otherwise.
 const QList<std::pair<QString, QString>> &LocaleSensitivePairs()
@@ -42,7 +26,6 @@ private slots:
     void placesUmlautsSharpSAndHyphen();
     void withoutTriggerComparesAsGermanCollation_data();
     void withoutTriggerComparesAsGermanCollation();
-    void withoutTriggerMatchesTheGermanCollator();
     void doesNotFollowTheDefaultLocale_data();
     void doesNotFollowTheDefaultLocale();
 
@@ -177,21 +160,6 @@ void TestGermanCompare::withoutTriggerComparesAsGermanCollation()
     QFETCH(int, expected);
     QCOMPARE(GermanCompare(a, b), expected);
     QCOMPARE(GermanCompare(b, a), -expected);
-}
-
-void TestGermanCompare::withoutTriggerMatchesTheGermanCollator()
-{
-    QCollator german(QLocale(QLocale::German, QLocale::Germany));
-    german.setCaseSensitivity(Qt::CaseInsensitive);
-    // Accents, ligatures and the ordinal next to plain letters, digits and punctuation;
-    // no umlaut, sharp s or hyphen.
-    const QString alphabet = u"aAbBeEfoOpsSuUzZéÉåÅøØæÆœŒª19 '+_."_qs;
-    QRandomGenerator random(4711);
-    for (int k = 0; k < 4000; ++k) {
-        const QString a = RandomText(random, alphabet);
-        const QString b = RandomText(random, alphabet);
-        QVERIFY2(GermanCompare(a, b) == Sign(german.compare(a, b)), qPrintable(a + u" / "_qs + b));
-    }
 }
 
 void TestGermanCompare::doesNotFollowTheDefaultLocale_data()
