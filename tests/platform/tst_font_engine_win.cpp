@@ -25,8 +25,8 @@ void TestFontEngineWin::engineChoice_data()
     QTest::addColumn<QByteArray>("chosen");
     QTest::newRow("unset") << QByteArray() << QByteArray("windows:fontengine=freetype");
     QTest::newRow("named by the user") << QByteArray("offscreen") << QByteArray("offscreen");
-    QTest::newRow("the windows platform as the user put it") << QByteArray("windows:nodirectwrite")
-                                                             << QByteArray("windows:nodirectwrite");
+    QTest::newRow("the windows platform as the user put it")
+        << QByteArray("windows:nodirectwrite") << QByteArray("windows:nodirectwrite");
 }
 
 void TestFontEngineWin::engineChoice()
@@ -49,9 +49,15 @@ void TestFontEngineWin::standInForMissingFonts_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a menu font the engine lacks") << "QMenu" << "No Such Face Anywhere" << "Tahoma";
-    QTest::newRow("a message box font it lacks") << "QMessageBox" << "No Such Face Anywhere" << "Tahoma";
-    QTest::newRow("a font it has stays") << "QMenu" << "DejaVu Sans" << "DejaVu Sans";
+    QTest::newRow("a menu font the engine lacks") << "QMenu"
+                                                  << "No Such Face Anywhere"
+                                                  << "Tahoma";
+    QTest::newRow("a message box font it lacks") << "QMessageBox"
+                                                 << "No Such Face Anywhere"
+                                                 << "Tahoma";
+    QTest::newRow("a font it has stays") << "QMenu"
+                                         << "DejaVu Sans"
+                                         << "DejaVu Sans";
 }
 
 void TestFontEngineWin::standInForMissingFonts()
