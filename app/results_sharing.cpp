@@ -4,6 +4,7 @@
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
+#include "platform/print_dialog.h"
 #include "widgets/panel.h"
 #include "widgets/spoken_notice.h"
 #include "share/horoscope_pages.h"
@@ -92,6 +93,10 @@ ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
     ChooseSaveFile = [this](const SaveRequest &request) { return DefaultChooseSaveFile(&m_aa, request); };
     ShowFailure = [this](const QString &text) { QMessageBox::warning(&m_aa, QStringLiteral("Gruselomat"), text); };
     SetUpPrinter = [this](QPrinter &printer) {
+        if (!PrintDialogCanOpen()) {
+            ShowFailure(QStringLiteral("Das Horoskop konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet."));
+            return false;
+        }
         QPrintDialog dialog(&printer, &m_aa);
         dialog.setWindowTitle(QStringLiteral("Horoskop drucken"));
         return dialog.exec() == QDialog::Accepted;

@@ -1,5 +1,7 @@
 #include "platform/program_fonts.h"
 
+#include "platform/font_engine.h"
+
 #include "util/font_tables.h"
 
 #include <QFile>
@@ -83,6 +85,7 @@ void LoadProgramFonts()
         AddTahomaMetricFonts();
     ChosenFamily() = QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
                                                                                   : QStringLiteral("DejaVu Sans");
+    StandInForMissingSystemFonts(ChosenFamily());
 }
 
 QString ProgramFontFamily()
@@ -97,6 +100,9 @@ QFont ProgramFont(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferDefault);
+    // Hinted only vertically, the advances stay the design widths on every engine, so a
+    // line measures the same everywhere. Full hinting (the default on Windows) rounds each
+    // advance up, widens a line by about 6 %, and thins the hyphen away at 11-13 px.
     f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }

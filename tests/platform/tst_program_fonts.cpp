@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 const QString InkSample = QStringLiteral("Hersteller-Information Seite 2 dein Gruselomat für die nächsten Wochen");
 
@@ -25,6 +27,27 @@ qint64 Ink(const QFont &font, const QString &text)
             ink += 255 - qGray(image.pixel(x, y));
     return ink;
 }
+
+// Pixels of the text's darkest row that are at least half black: a stroke hinted away
+// leaves none, a faint one fewer than its length.
+int SolidPixelsInDarkestRow(const QFont &font, const QString &text)
+{
+    QImage image(100, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(5, 25, text);
+    painter.end();
+    int best = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int solid = 0;
+        for (int x = 0; x < image.width(); ++x)
+            solid += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        best = std::max(best, solid);
+    }
+    return best;
+}
 }
 
 class TestProgramFonts : public QObject
@@ -36,6 +59,8 @@ private slots:
     void windowsTextHeight_data();
     void windowsTextHeight();
     void boldKeepsTheBoldAdvancesAndLooksBold();
+    void hyphenShows_data();
+    void hyphenShows();
 };
 
 void TestProgramFonts::tahomaMetricFontIsLoaded()
@@ -72,6 +97,24 @@ void TestProgramFonts::boldKeepsTheBoldAdvancesAndLooksBold()
     const qint64 boldInk = Ink(bold, InkSample);
     QVERIFY2(boldInk * 10 >= regularInk * 14,
              qPrintable(QStringLiteral("bold ink %1, regular ink %2").arg(boldInk).arg(regularInk)));
+}
+
+void TestProgramFonts::hyphenShows_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("11px") << 11 << false;
+    QTest::newRow("12px") << 12 << false;
+    QTest::newRow("13px") << 13 << false;
+    QTest::newRow("13px bold") << 13 << true;
+}
+
+// Full hinting thins the hyphen of these faces away at 11 to 13 px.
+void TestProgramFonts::hyphenShows()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QVERIFY(SolidPixelsInDarkestRow(ProgramFont(pixelSize, bold), QStringLiteral("-")) >= 2);
 }
 
 QTEST_MAIN(TestProgramFonts)

@@ -1,0 +1,6 @@
+#include "platform/print_dialog.h"
+
+bool PrintDialogCanOpen()
+{
+    return true;
+}
