@@ -32,13 +32,6 @@ inline bool OnWindows()
     return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
 }
 
-// Why a file could not be written, as Qt words the system's error: strerror's text on
-// Linux, Qt's own short texts for the error codes on Windows.
-inline QString SystemReason(const char *onLinux, const char *onWindows)
-{
-    return QString::fromUtf8(OnWindows() ? onWindows : onLinux);
-}
-
 // Any Qt warning fails the running test; called from each test's init().
 inline void FailOnAnyWarning()
 {

@@ -183,7 +183,10 @@ void TestMainWindow::startsOnTheTitlePage()
 void TestMainWindow::startsCentredOnTheWorkArea()
 {
     QCOMPARE(WorkAreaOf(m_aa.get()), QRect(0, 0, 800, 800));
-    QCOMPARE(m_aa->frameGeometry(), QRect(5, 75, 790, 650));
+    QCOMPARE(m_aa->size(), QSize(790, 650));
+    // Offscreen on Linux a window has no frame; on Windows it has one of 2 px a side.
+    const QSize outer = m_aa->frameGeometry().size();
+    QCOMPARE(m_aa->frameGeometry().topLeft(), QPoint((800 - outer.width()) / 2, (800 - outer.height()) / 2));
 }
 
 void TestMainWindow::startsWithLockedResultsAndIdentityOrder()

@@ -554,8 +554,9 @@ void TestResultsSharing::unwritablePathIsReported_data()
         if (m_pipeMade)
             QTest::addRow("%s onto a named pipe", name)
                 << key << pipe << saveFailed(pipe, "Unter diesem Namen steht keine gewöhnliche Datei.");
-        // /proc is there, but takes no new file.
-        if (QFileInfo(QStringLiteral("/proc")).isDir())
+        // Linux's /proc is there, but takes no new file. On Windows
+        // the path names a missing folder on the current drive.
+        if (!OnWindows())
             QTest::addRow("%s where no file can be made", name)
                 << key << QStringLiteral("/proc/gruselomat") + suffix
                 << saveFailed(QStringLiteral("/proc/gruselomat") + suffix, "Das System meldet den Fehler Nummer 2.");

@@ -204,8 +204,9 @@ void TestTerminalHoroscope::badCommandLines_data()
     if (m_pipeMade)
         QTest::newRow("pdf onto a named pipe") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", pipe}
                                                << QStringLiteral("cannot write %1: not a regular file").arg(pipe);
-    // /proc is there, but takes no new file.
-    if (QFileInfo(QStringLiteral("/proc")).isDir())
+    // Linux's /proc is there, but takes no new file. On Windows
+    // the path names a missing folder on the current drive.
+    if (!OnWindows())
         QTest::newRow("pdf where no file can be made")
             << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
             << "cannot write /proc/gruselomat.pdf: system error 2";

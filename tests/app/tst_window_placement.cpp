@@ -98,7 +98,10 @@ void TestWindowPlacement::centerOnWorkAreaPlacesTheFrame()
     window.move(1, 2);
     CenterOnWorkArea(&window);
     QCOMPARE(WorkAreaOf(&window), QRect(0, 0, 800, 800));
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(250, 300));
+    // Offscreen on Linux a window has no frame; on Windows it has one of 2 px a side.
+    const QSize outer = window.frameGeometry().size();
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint((800 - outer.width()) / 2, (800 - outer.height()) / 2));
+    QCOMPARE(window.size(), QSize(300, 200));
 }
 
 namespace {

@@ -119,7 +119,10 @@ void TestHiddenWindow::formHasItsCaptionSizeAndControls()
     QCOMPARE(gg.palette().color(QPalette::Window), ToQColor(Colours::BtnFace));
 
     const QRect screen = m_aa->screen()->geometry();
-    QCOMPARE(gg.pos(), QPoint(screen.x() + (screen.width() - 308) / 2, screen.y() + (screen.height() - 115) / 2));
+    // The frame is centred (offscreen it is none on Linux, 2 px a side on Windows).
+    const QSize outer = gg.frameGeometry().size();
+    QCOMPARE(gg.pos(), QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                              screen.y() + (screen.height() - outer.height()) / 2));
 
     QCOMPARE(gg.Button1->geometry(), QRect(10, 25, 250, 30));
     QCOMPARE(gg.Button1->text(), QStringLiteral("Register-Tab freischalten + Texte sortieren"));

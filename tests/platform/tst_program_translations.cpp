@@ -93,6 +93,9 @@ void TestProgramTranslations::qtDialogsSpeakGerman_data()
     QTest::newRow("save: files of type") << save << "fileTypeLabel" << named << "Dateien des Typs:";
     QTest::newRow("save: save button") << save << QString() << QDialogButtonBox::AcceptRole << "S&peichern";
     QTest::newRow("save: cancel button") << save << QString() << QDialogButtonBox::RejectRole << "Abbrechen";
+    // Windows' print dialog is the system's own, in the system's language.
+    if (OnWindows())
+        return;
     QTest::newRow("print: printer group") << print << "printerGroup" << named << "Drucker";
     QTest::newRow("print: properties") << print << "properties" << named << "&Eigenschaften";
     QTest::newRow("print: print range") << print << "gbPrintRange" << named << "Bereich drucken";

@@ -209,8 +209,9 @@ void TestHoroscopePages::unwritablePathLeavesNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing folder") << QStringLiteral("no-such-folder/h.pdf") << "Den Ordner gibt es nicht.";
     QTest::newRow("a folder's name") << QStringLiteral("folder") << "Unter diesem Namen steht ein Ordner.";
-    // /proc is there, but takes no new file: ENOENT, and no missing folder.
-    if (QFileInfo(QStringLiteral("/proc")).isDir())
+    // Linux's /proc is there, but takes no new file: ENOENT, and no missing folder. On Windows
+    // the path names a missing folder on the current drive.
+    if (!OnWindows())
         QTest::newRow("a file system without files")
             << QStringLiteral("/proc/gruselomat-test.pdf") << "Das System meldet den Fehler Nummer 2.";
 }

@@ -1,5 +1,6 @@
 #include "share/save_file.h"
 #include "tests/nonregular_files.h"
+#include "tests/test_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,6 +220,8 @@ void TestSaveFile::symbolicLinkIsFollowed()
 {
     QFETCH(QStringList, links);
     QFETCH(bool, fileExists);
+    if (OnWindows())
+        QSKIP("QFile::link makes a shortcut (.lnk) on Windows, no symbolic link");
     const QDir dir(m_dir->path());
     QVERIFY(dir.mkpath(QStringLiteral("unter")));
     const QString target = dir.filePath(links.constLast());
