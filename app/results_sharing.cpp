@@ -237,7 +237,8 @@ QString ResultsSharing::AskForFile(const QString &title, const QString &fileName
     return ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
 }
 
-bool ResultsSharing::FinishSave(QStandardPaths::StandardLocation location, const QString &path, const SaveResult &result)
+bool ResultsSharing::FinishSave(QStandardPaths::StandardLocation location, const QString &path,
+                                const SaveResult &result)
 {
     // Only a folder that took a file is worth suggesting again.
     if (result.Ok())

@@ -121,8 +121,9 @@ void TestHiddenWindow::formHasItsCaptionSizeAndControls()
     const QRect screen = m_aa->screen()->geometry();
     // The frame is centred (offscreen it is none on Linux, 2 px a side on Windows).
     const QSize outer = gg.frameGeometry().size();
-    QCOMPARE(gg.pos(), QPoint(screen.x() + (screen.width() - outer.width()) / 2,
-                              screen.y() + (screen.height() - outer.height()) / 2));
+    QCOMPARE(
+        gg.pos(),
+        QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2));
 
     QCOMPARE(gg.Button1->geometry(), QRect(10, 25, 250, 30));
     QCOMPARE(gg.Button1->text(), QStringLiteral("Register-Tab freischalten + Texte sortieren"));
