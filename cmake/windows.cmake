@@ -13,16 +13,9 @@ set_target_properties(gruselomat PROPERTIES WIN32_EXECUTABLE ON)
 
 # The icon: every size of data/icons/ in one .ico, written at build time.
 enable_language(RC)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(gm_icon_pngs)
-foreach(size IN LISTS GM_ICON_SIZES)
-  list(APPEND gm_icon_pngs ${PROJECT_SOURCE_DIR}/data/icons/${GM_APP_ID}-${size}.png)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/windows_icon.cmake)
 set(GM_ICO_FILE ${GM_GENERATED_DIR}/gruselomat.ico)
-add_custom_command(OUTPUT ${GM_ICO_FILE}
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/png_to_ico.py ${GM_ICO_FILE} ${gm_icon_pngs}
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/png_to_ico.py ${gm_icon_pngs}
-  VERBATIM)
+gm_add_windows_icon(${GM_ICO_FILE})
 
 # The four numbers of a Windows version from the project's version.
 set(gm_version_parts)

@@ -11,16 +11,22 @@
 namespace {
 const QString InkSample = QStringLiteral("Hersteller-Information Seite 2 dein Gruselomat für die nächsten Wochen");
 
-// The sum of darkness over the rendered pixels of the text, black on white.
-qint64 Ink(const QFont &font, const QString &text)
+// The text drawn black on white, its baseline at y = 25.
+QImage Rendered(const QFont &font, const QString &text, int width)
 {
-    QImage image(600, 40, QImage::Format_RGB32);
+    QImage image(width, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(5, 25, text);
-    painter.end();
+    return image;
+}
+
+// The sum of darkness over the rendered pixels of the text, black on white.
+qint64 Ink(const QFont &font, const QString &text)
+{
+    const QImage image = Rendered(font, text, 600);
     qint64 ink = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -32,13 +38,7 @@ qint64 Ink(const QFont &font, const QString &text)
 // leaves none, a faint one fewer than its length.
 int SolidPixelsInDarkestRow(const QFont &font, const QString &text)
 {
-    QImage image(100, 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(5, 25, text);
-    painter.end();
+    const QImage image = Rendered(font, text, 100);
     int best = 0;
     for (int y = 0; y < image.height(); ++y) {
         int solid = 0;
