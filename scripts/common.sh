@@ -1,4 +1,5 @@
 # Shared by scripts/run and scripts/test: packages, configure, build.
+# GM_JOBS sets the parallel build jobs (default: all cores), for several worktrees at once.
 # shellcheck shell=bash
 set -euo pipefail
 
@@ -63,7 +64,7 @@ configure_tree() {
 build_tree() {
   local dir=$1
   configure_tree "$@"
-  cmake --build "$dir" --parallel "$(nproc)" >"$dir/build.log" 2>&1 \
+  cmake --build "$dir" --parallel "${GM_JOBS:-$(nproc)}" >"$dir/build.log" 2>&1 \
     || { tail -n 60 "$dir/build.log" >&2; die "build in $dir failed (full log: $dir/build.log)"; }
 }
 
@@ -71,7 +72,7 @@ build_tree() {
 build_fuzz_targets() {
   local dir=$1
   CC=clang CXX=clang++ configure_tree "$dir" RelWithDebInfo -DGM_FUZZ=ON -DBUILD_TESTING=OFF -DGM_BUILD_BENCH=OFF
-  cmake --build "$dir" --parallel "$(nproc)" --target gm_fuzz_targets >"$dir/build.log" 2>&1 \
+  cmake --build "$dir" --parallel "${GM_JOBS:-$(nproc)}" --target gm_fuzz_targets >"$dir/build.log" 2>&1 \
     || { tail -n 60 "$dir/build.log" >&2; die "building the fuzz targets in $dir failed (full log: $dir/build.log)"; }
 }
 
