@@ -18,6 +18,7 @@ AccessibleEventSink &Sink()
 
 class RenewOnShow : public QObject
 {
+    Q_OBJECT
 public:
     explicit RenewOnShow(QWidget *page)
         : QObject(page)
@@ -63,3 +64,5 @@ void RenewAccessibleObjectsWhenShown(QWidget *page)
 {
     page->installEventFilter(new RenewOnShow(page));
 }
+
+#include "accessible_events.moc"

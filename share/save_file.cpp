@@ -13,6 +13,7 @@ namespace {
 // Keeps the system's reason of the first write that failed: Qt keeps only its own text.
 class ReasonKeepingSaveFile : public QSaveFile
 {
+    Q_OBJECT
 public:
     using QSaveFile::QSaveFile;
 
@@ -184,3 +185,5 @@ QString EnglishSaveReason(const SaveResult &result, const QString &writerFailure
         return QStringLiteral("write error");
     return QStringLiteral("system error %1").arg(result.ErrorNumber);
 }
+
+#include "save_file.moc"

@@ -384,6 +384,7 @@ namespace {
 // Notes, each time a watched widget is shown, whether the page and the tab strip are usable.
 class ShowWatcher : public QObject
 {
+    Q_OBJECT
 public:
     ShowWatcher(const Taa &aa)
         : m_aa(aa)

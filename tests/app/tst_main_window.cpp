@@ -48,6 +48,7 @@ QStringList VisibleControls(const QWidget &window)
 // Calls `seen` at the first paint of a widget.
 class FirstPaint : public QObject
 {
+    Q_OBJECT
 public:
     FirstPaint(QWidget *widget, std::function<void()> seen)
         : m_seen(std::move(seen))

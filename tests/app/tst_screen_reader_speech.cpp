@@ -39,6 +39,7 @@ QStringList &Spoken()
 
 class Listener : public QObject
 {
+    Q_OBJECT
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {

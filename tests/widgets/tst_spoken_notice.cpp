@@ -9,6 +9,7 @@ namespace {
 // The names a reader would speak: the notice's name each time it is shown.
 class ShowCounter : public QObject
 {
+    Q_OBJECT
 public:
     QStringList Spoken;
 
