@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace {
 
@@ -236,7 +236,7 @@ void TestPlanetConsole::runEndsWhenTheLastPlanetFinishes()
     for (int t = 1; t < last; ++t)
         QVERIFY2(!console.Tick(), qPrintable(QStringLiteral("tick %1").arg(t)));
     QVERIFY(console.Tick());
-    for (const PlanetRecord &p : console.planets | std::views::drop(1))
+    for (const PlanetRecord &p : std::span(console.planets).subspan(1))
         QCOMPARE(p.Counter, 9000);
 }
 
@@ -304,7 +304,7 @@ void TestPlanetConsole::venusIsVirusFromTick300UntilReset()
 {
     Console console(BuiltInTable);
     QStringList others;
-    for (const PlanetRecord &p : console.planets | std::views::drop(1))
+    for (const PlanetRecord &p : std::span(console.planets).subspan(1))
         others << p.Shown.Name;
     const QString &venus = console.Planet(QStringLiteral("Venus")).Shown.Name;
     others.removeOne(QStringLiteral("Venus:"));
@@ -319,7 +319,7 @@ void TestPlanetConsole::venusIsVirusFromTick300UntilReset()
     ResetPlanets(console.planets);
     QCOMPARE(venus, QStringLiteral("Venus:"));
     QStringList after;
-    for (const PlanetRecord &p : console.planets | std::views::drop(1))
+    for (const PlanetRecord &p : std::span(console.planets).subspan(1))
         if (&p.Shown.Name != &venus)
             after << p.Shown.Name;
     QCOMPARE(after, others);
@@ -415,7 +415,7 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     const int end = console.RunToEnd();
     const auto snapshot = [&console] {
         QStringList s;
-        for (const PlanetRecord &p : console.planets | std::views::drop(1))
+        for (const PlanetRecord &p : std::span(console.planets).subspan(1))
             s << p.Shown.Name << p.Shown.Status << QString::number(p.Shown.StatusColour) << QString::number(p.Counter);
         return s;
     };
@@ -424,11 +424,11 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     QCOMPARE(snapshot(), finished);
 
     ResetPlanets(console.planets);
-    for (const PlanetRecord &p : console.planets | std::views::drop(1))
+    for (const PlanetRecord &p : std::span(console.planets).subspan(1))
         QCOMPARE(p.Counter, 0);
     console.tick = 0;
     console.Tick();
-    for (const PlanetRecord &p : console.planets | std::views::drop(1))
+    for (const PlanetRecord &p : std::span(console.planets).subspan(1))
         QCOMPARE(p.Shown.Status, QString());
     QCOMPARE(console.RunToEnd(), end);
     QCOMPARE(snapshot(), finished);
