@@ -25,12 +25,29 @@ constexpr int32_t ReceiveTail = RequestLast + LingerTicks;
 // until then in tens, so the last of them goes as the linger begins.
 constexpr int32_t ReceiveEnd = ReceiveTail + 1;
 
-const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort...");
-const QString DoneText = QStringLiteral("fertig");
-const QString AbortedText = QStringLiteral("abgebrochen");
+// Functions rather than QString globals: a literal costs nothing to hand out, and no
+// constructor runs before main.
+QString RequestText()
+{
+    return QStringLiteral("Anfrage gesendet, warte auf Antwort...");
+}
+
+QString DoneText()
+{
+    return QStringLiteral("fertig");
+}
+
+QString AbortedText()
+{
+    return QStringLiteral("abgebrochen");
+}
 
 // Dash runs are cut from this, so no run can outgrow the console line.
-const QString Dashes = QString(60, u'-');
+const QString &Dashes()
+{
+    static const QString dashes(60, u'-');
+    return dashes;
+}
 
 // Swaps the first three characters of a name beginning with "V": Venus: <-> Virus:.
 void Rename(QString &name, const QString &head)
@@ -72,7 +89,7 @@ void ActInState(PlanetRecord &planet)
         if (c >= planet.RequestDelay)
             planet.Counter = WaitLast;
     } else if (c >= RequestFirst && c <= RequestLast) {
-        status = RequestText;
+        status = RequestText();
         if (c >= CheckedAdd(planet.AnswerDelay, WaitLast))
             planet.Counter = planet.ReceiveDuration > 0 ? RequestLast : NoAnswer;
     } else if (c >= ReceiveFirst && c <= ReceiveLast) {
@@ -80,10 +97,10 @@ void ActInState(PlanetRecord &planet)
         if (c >= CheckedAdd(planet.ReceiveDuration, ReceiveTail))
             planet.Counter = ReceiveLast;
     } else if (c == Done) {
-        status = DoneText;
+        status = DoneText();
         planet.Counter = Finished;
     } else if (c == Aborted) {
-        status = AbortedText;
+        status = AbortedText();
         planet.Counter = Finished;
     }
 }
@@ -119,5 +136,5 @@ QString ProgressBar(int32_t receiveDuration, int32_t counter)
     const int32_t after = CheckedSub(CheckedAdd(receiveDuration, ReceiveEnd), counter) / 10;
     const int32_t total = receiveDuration / 10;
     const int32_t before = CheckedSub(total, after);
-    return QStringLiteral("empfange Daten [") + LeftChars(Dashes, before) + u'|' + LeftChars(Dashes, after) + u']';
+    return QStringLiteral("empfange Daten [") + LeftChars(Dashes(), before) + u'|' + LeftChars(Dashes(), after) + u']';
 }

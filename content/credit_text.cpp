@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString CreditData = QStringLiteral("156 19 37 35 37 41 19 70 103 88 101 97 106 84 101 103 88 19 "
-                                          "55 92 97 90 102 85 104 96 102 19 25 19 70 233 91 97 88");
+constexpr QLatin1StringView CreditData("156 19 37 35 37 41 19 70 103 88 101 97 106 84 101 103 88 19 "
+                                       "55 92 97 90 102 85 104 96 102 19 25 19 70 233 91 97 88");
 
 // 0x80-0x9F of Windows-1252; the five codes the code page leaves free map to themselves.
 const char16_t Cp1252High[32] = {
