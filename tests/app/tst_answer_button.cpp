@@ -147,11 +147,12 @@ void TestAnswerButton::choiceIsAnnounced()
     // A screen reader hears of the focus first, then of the check, both from Qt: so the
     // answer must hold the focus by the time it becomes checked.
     QStringList focusedWhenChecked;
+    // The connections end with this function, before the list they write to.
+    const QObject listening;
     for (AnswerButton *answer : m_answers) {
-        connect(answer, &QAbstractButton::toggled, this, [&focusedWhenChecked, answer](bool checked) {
+        connect(answer, &QAbstractButton::toggled, &listening, [seen = &focusedWhenChecked, answer](bool checked) {
             if (checked)
-                focusedWhenChecked << answer->objectName()
-                        + (answer->hasFocus() ? QStringLiteral(" focused") : QString());
+                *seen << answer->objectName() + (answer->hasFocus() ? QStringLiteral(" focused") : QString());
         });
     }
     m_answers[1]->setChecked(true);
