@@ -178,9 +178,9 @@ void TestSoak::checksCatchABrokenWindow()
 
     fault(driver.Window());
     const QString failure = driver.Apply(tick);
+    static const QRegularExpression widgetCounts(QStringLiteral("^\\d+ widgets, \\d+ at the start$"));
     if (reported == QLatin1String("widgets"))
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ widgets, \\d+ at the start$")).match(failure).hasMatch(),
-                 qPrintable(failure));
+        QVERIFY2(widgetCounts.match(failure).hasMatch(), qPrintable(failure));
     else
         QCOMPARE(failure, reported);
 }

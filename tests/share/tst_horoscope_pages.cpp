@@ -49,7 +49,8 @@ QRectF TextRegion(int k)
 
 QString WithoutBlanks(QString text)
 {
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    return text.remove(blank);
 }
 
 // The words inside a region in reading order (by line, then from the left), joined without
