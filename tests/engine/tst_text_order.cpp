@@ -122,7 +122,7 @@ void TstTextOrder::mixingStringHasEveryKindOfCharacter()
     QVERIFY(std::any_of(mix.begin(), mix.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }));
     QVERIFY(std::any_of(mix.begin(), mix.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }));
     QVERIFY(std::any_of(mix.begin(), mix.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
-    for (QChar c : QStringLiteral("äöüÄÖÜß-+.!"))
+    for (QChar c : QStringView(u"äöüÄÖÜß-+.!"))
         QVERIFY2(mix.contains(c), qPrintable(QString(c)));
     for (QChar c : mix)
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0xff && c != u' ' && c != u'_', qPrintable(QString(c)));
