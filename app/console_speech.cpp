@@ -38,7 +38,7 @@ QString ConsoleSpeech::Due()
         m_ticksSinceSaid = CheckedAdd(m_ticksSinceSaid, int32_t{1});
     if (m_waiting.isEmpty() || m_ticksSinceSaid < MinTicksBetween)
         return {};
-    const QString message = m_waiting.join(QStringLiteral(". "));
+    QString message = m_waiting.join(QStringLiteral(". "));
     m_waiting.clear();
     m_ticksSinceSaid = 0;
     return message;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 // The answer button each of the five questions starts with, as the questionnaire table
@@ -202,7 +203,7 @@ public:
     void Start(std::function<void()> onMessage = {})
     {
         Texts.clear();
-        SetMessageSink([this, onMessage](const QString &text) {
+        SetMessageSink([this, onMessage = std::move(onMessage)](const QString &text) {
             Texts << text;
             if (onMessage)
                 onMessage();

@@ -44,6 +44,7 @@ void TestCommandLine::answer()
     for (const QString &a : arguments)
         storage.push_back(a.toLocal8Bit());
     std::vector<const char *> argv;
+    argv.reserve(storage.size());
     for (const QByteArray &a : storage)
         argv.push_back(a.constData());
 

@@ -562,7 +562,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
     QTest::addColumn<int>("shortPool"); // 1..6: that pool loses its last text; 0: none
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("shownBeforeBuilt"); // CreateShown, as the program starts; else Create
-    const QString table = PlanetTableText();
+    const QString &table = PlanetTableText();
     const QString mars = QStringLiteral("Mars    1 10 30");
     for (const bool shown : {false, true}) {
         const char *start = shown ? "shown before built" : "built before shown";

@@ -112,7 +112,9 @@ void TestGermanCompare::placesUmlautsSharpSAndHyphen()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, expected);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) the input as it was, to compare after the call
     const QString copyA = a;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) the input as it was, to compare after the call
     const QString copyB = b;
     QCOMPARE(GermanCompare(a, b), expected);
     QCOMPARE(GermanCompare(b, a), -expected);

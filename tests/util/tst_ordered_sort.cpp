@@ -160,6 +160,7 @@ void TestOrderedSort::integers()
 {
     QFETCH(std::vector<int32_t>, values);
     QFETCH(OrderArray, expected);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) the input as it was, to compare after the call
     const std::vector<int32_t> before = values;
     QCOMPARE(SortIntegersToOrder(values), expected);
     QCOMPARE(values, before);
@@ -264,6 +265,7 @@ void TestOrderedSort::matchesReferenceOnRandomIntegers()
     QFETCH(int, lowest);
     QFETCH(int, highest);
     const std::vector<int32_t> values = RandomIntegers(seed, n, lowest, highest);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) the input as it was, to compare after the call
     const std::vector<int32_t> before = values;
 
     const OrderArray order = SortIntegersToOrder(values);
@@ -379,6 +381,7 @@ void TestOrderedSort::shortSecondArrayIsARangeError()
     std::vector<QString> second(std::max(secondSize, 0), QStringLiteral("x"));
     std::vector<const QString *> firstRefs{nullptr, &first[1], &first[2], &first[3]};
     std::vector<const QString *> secondRefs;
+    secondRefs.reserve(second.size());
     for (const QString &s : second)
         secondRefs.push_back(&s);
     SortInput in;

@@ -133,6 +133,7 @@ void TestSplitter::splitText()
     QFETCH(QString, separator);
     QFETCH(bool, keepEmpty);
     QFETCH(QStringList, expected);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) the input as it was, to compare after the call
     const QString before = text;
     const PieceArray pieces = SplitText(text, separator, keepEmpty);
     QVERIFY(!pieces.empty());

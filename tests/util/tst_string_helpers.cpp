@@ -45,6 +45,7 @@ void TestStringHelpers::leftChars()
     QFETCH(QString, text);
     QFETCH(int, count);
     QFETCH(QString, expected);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization) the input as it was, to compare after the call
     const QString before = text;
     QCOMPARE(LeftChars(text, count), expected);
     QCOMPARE(text, before);
