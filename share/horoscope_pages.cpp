@@ -118,8 +118,9 @@ void DrawWeek(QPainter &painter, const Horoscope &horoscope, const HoroscopeWeek
     DrawHeader(painter, horoscope, week);
     // Two columns keep the page's reading order: categories 1 and 2, then 3 and 4, 5 and 6.
     for (std::size_t k = 0; k < week.Entries.size(); ++k) {
+        const std::size_t row = k / 2;
         const qreal left = qreal(k % 2) * (CellWidth + ColumnGap);
-        const qreal top = GridTop + qreal(k / 2) * (PictureHeight + TextBoxHeight + RowGap);
+        const qreal top = GridTop + qreal(row) * (PictureHeight + TextBoxHeight + RowGap);
         DrawPicture(painter, QRectF(left, top, CellWidth, PictureHeight), week.Entries[k], PictureNames()[k]);
         DrawText(painter, QRectF(left, top + PictureHeight, CellWidth, TextBoxHeight), week.Entries[k]);
     }

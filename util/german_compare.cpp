@@ -26,7 +26,7 @@ constexpr ReplacementBlock Blocks[] = {
     {u's', u'ß', u's', u'1', u'2'}, {u'a', u'ä', u'a', u'1', u'2'}, {u'o', u'ö', u'o', u'1', u'2'},
     {u'u', u'ü', u'u', u'1', u'2'}, {u'+', u'-', u'+', u'2', u'1'},
 };
-constexpr int BlockCount = int(std::size(Blocks));
+constexpr std::size_t BlockCount = std::size(Blocks);
 
 // What a character matches: no pattern (-1), or block k's base (2k) or special (2k + 1)
 // pattern. No character matches two patterns.
@@ -78,7 +78,7 @@ const PatternTable &Patterns()
 {
     static const PatternTable table = [] {
         PatternTable t;
-        for (int k = 0; k < BlockCount; ++k) {
+        for (std::size_t k = 0; k < BlockCount; ++k) {
             t.upper[2 * k] = QChar(Blocks[k].base).toUpper().unicode();
             t.upper[2 * k + 1] = QChar(Blocks[k].special).toUpper().unicode();
         }

@@ -215,7 +215,7 @@ void TestStarField::survivorsTakeTheTieOrder()
     QCOMPARE(int(list.size()), StarCount + 1);
     for (int r = 1; r <= order.size(); ++r)
         QCOMPARE(list[r].X, (long double)(1000 + kept[order[r - 1] - 1]));
-    for (int r = order.size() + 1; r <= StarCount; ++r)
+    for (qsizetype r = order.size() + 1; r <= StarCount; ++r)
         QCOMPARE(list[r].Brightness, 0.0L);
 }
 

@@ -175,7 +175,7 @@ void SoakStream::PlanGesture()
         if (kind == SoakEvent::Kind::MousePress)
             AddMouse(SoakEvent::Kind::MouseRelease, RandomPoint(), m_planned.back().button, Between(5, 3000));
     } else if (roll <= 70)
-        PlanKeyTap();
+        PlanKeyTap(); // NOLINT(bugprone-branch-clone) as the last rolls; joined, each seed's stream would change
     else if (roll <= 76)
         PlanHiddenSequence();
     else if (roll <= 83)

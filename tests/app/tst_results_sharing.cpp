@@ -224,7 +224,8 @@ void TestResultsSharing::clickAnswers(const QList<int> &choices)
 {
     m_aa->MainTabStrip->SelectTab(2);
     for (int q = 0; q < choices.size(); ++q)
-        QTest::mouseClick(m_aa->QuestionButtons[std::size_t(QuestionOffsets[q] + choices[q])], Qt::LeftButton);
+        QTest::mouseClick(m_aa->QuestionButtons[std::size_t(QuestionOffsets[q]) + std::size_t(choices[q])],
+                          Qt::LeftButton);
 }
 
 // The answers, the compute button, the console to its end, then the results tab.

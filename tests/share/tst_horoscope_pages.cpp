@@ -39,12 +39,14 @@ QRectF HeaderRegion()
 
 QRectF CaptionRegion(int k)
 {
-    return OnPaper(k % 2 * 265, 84 + k / 2 * 222, 250, 70);
+    const int row = k / 2;
+    return OnPaper(k % 2 * 265, 84 + row * 222, 250, 70);
 }
 
 QRectF TextRegion(int k)
 {
-    return OnPaper(k % 2 * 265, 84 + k / 2 * 222 + 70, 250, 140);
+    const int row = k / 2;
+    return OnPaper(k % 2 * 265, 84 + row * 222 + 70, 250, 140);
 }
 
 QString WithoutBlanks(QString text)

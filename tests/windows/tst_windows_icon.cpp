@@ -39,7 +39,7 @@ void TestWindowsIcon::initTestCase()
     QCOMPARE(qFromLittleEndian<quint16>(d + 2), quint16(1)); // an icon, not a cursor
     const int count = qFromLittleEndian<quint16>(d + 4);
     QVERIFY(m_file.size() >= 6 + 16 * count);
-    for (int i = 0; i < count; ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         const uchar *e = d + 6 + 16 * i;
         const quint32 size = qFromLittleEndian<quint32>(e + 8);
         const quint32 offset = qFromLittleEndian<quint32>(e + 12);
