@@ -19,5 +19,5 @@ bool WriteStandardOutput(const QString &text)
 
 void WriteStandardError(const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stderr);
+    std::fputs(text.toUtf8().constData(), stderr); // NOLINT(cert-err33-c) no place is left to report a failing stderr
 }
