@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-  clang libclang-rt-14-dev clang-format clang-tidy clazy strace
+  clang libclang-rt-14-dev clang-format clang-tidy clazy python3 strace
   poppler-utils
   time
 )
