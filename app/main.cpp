@@ -7,11 +7,13 @@
 #include "platform/error_guard.h"
 #include "platform/font_engine.h"
 #include "platform/program_translations.h"
+#include "platform/running_marker.h"
 
 #include <QDateTime>
 
 int main(int argc, char **argv)
 {
+    MarkProgramRunning();
     // --help and --version answer before Qt starts, so they need no display.
     if (const std::optional<QString> answer = CommandLineAnswer(argc, argv))
         return WriteStandardOutput(*answer) ? 0 : 1;
