@@ -1,6 +1,6 @@
 #include "share/save_file.h"
 
-#include "platform/system_error.h"
+#include "util/system_error.h"
 
 #include <QDir>
 #include <QFileInfo>
