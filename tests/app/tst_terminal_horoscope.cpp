@@ -209,7 +209,7 @@ void TestTerminalHoroscope::badCommandLines_data()
     if (!OnWindows())
         QTest::newRow("pdf where no file can be made")
             << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
-            << "cannot write /proc/gruselomat.pdf: system error 2";
+            << "cannot write /proc/gruselomat.pdf: no file can be made in this folder";
     QTest::newRow("bad week before a pdf")
         << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
         << "--week takes a week from 1 to 24, not 99";
