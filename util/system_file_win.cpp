@@ -12,6 +12,9 @@ namespace {
 
 // The Windows error codes a save or a write to standard output can meet, and what each
 // means. Windows' own numbers, never to be read as errno values.
+// mingw's headers lack it.
+constexpr DWORD DiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED
+
 struct CodeReason
 {
     DWORD Code;
@@ -21,7 +24,7 @@ struct CodeReason
 constexpr CodeReason CodeReasons[] = {
     {ERROR_DISK_FULL, SystemReason::NoSpace},
     {ERROR_HANDLE_DISK_FULL, SystemReason::NoSpace},
-    {ERROR_DISK_QUOTA_EXCEEDED, SystemReason::QuotaExceeded},
+    {DiskQuotaExceeded, SystemReason::QuotaExceeded},
     {ERROR_ACCESS_DENIED, SystemReason::NoPermission},
     {ERROR_PRIVILEGE_NOT_HELD, SystemReason::NoPermission},
     {ERROR_PATH_NOT_FOUND, SystemReason::NoFolder},
