@@ -67,9 +67,8 @@ PlatformStartWatch::~PlatformStartWatch()
 QString NoDisplayLine()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const QString which = platform.isEmpty()
-        ? QString()
-        : QStringLiteral(" (QT_QPA_PLATFORM=%1)").arg(TerminalQuoted(platform));
+    const QString which =
+        platform.isEmpty() ? QString() : QStringLiteral(" (QT_QPA_PLATFORM=%1)").arg(TerminalQuoted(platform));
     return QStringLiteral("gruselomat: cannot open the window: no display answers%1; run it on a virtual one with "
                           "xvfb-run -a gruselomat, or use gruselomat --horoscope A,B,C,D,E in the terminal")
         .arg(which);

@@ -1,5 +1,7 @@
 #include "util/system_file.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 struct Words
@@ -45,6 +47,25 @@ const Words *WordsOf(SystemReason reason)
 }
 
 } // namespace
+
+SystemError LookUpSystemCode(int code, std::span<const SystemCodeReason> table)
+{
+    if (code == 0)
+        return {};
+    for (const SystemCodeReason &known : table)
+        if (known.Code == code)
+            return {known.Reason, code};
+    return {SystemReason::Other, code};
+}
+
+QString FreshNameSuffix()
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return suffix;
+}
 
 QString GermanReason(const SystemError &error)
 {

@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <span>
+
 // Why the system refused a file call, in the program's own terms. Each reason has words in
 // both of the program's languages; only Other is told by its number.
 enum class SystemReason {
@@ -42,6 +44,16 @@ struct SystemError
 // The reason a code of this system stands for: an errno value, or on Windows an error code
 // of GetLastError(). 0 is no failure.
 SystemError SystemErrorOfCode(int code);
+
+// For the files of each system: its codes that have a reason of their own, and the look-up
+// in such a table (a code not in it is Other); and six random letters for a fresh name.
+struct SystemCodeReason
+{
+    int Code;
+    SystemReason Reason;
+};
+SystemError LookUpSystemCode(int code, std::span<const SystemCodeReason> table);
+QString FreshNameSuffix();
 
 // The reason in words, for the window in German and for the terminal in English.
 QString GermanReason(const SystemError &error);

@@ -1,7 +1,6 @@
 #include "util/system_file.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,13 +10,7 @@
 namespace {
 
 // Each errno value a save or a write to standard output can meet, and what it means.
-struct ErrnoReason
-{
-    int Errno;
-    SystemReason Reason;
-};
-
-constexpr ErrnoReason ErrnoReasons[] = {
+constexpr SystemCodeReason ErrnoReasons[] = {
     {ENOSPC, SystemReason::NoSpace},
     {EDQUOT, SystemReason::QuotaExceeded},
     {EACCES, SystemReason::NoPermission},
@@ -47,25 +40,11 @@ SystemError LastError()
     return SystemErrorOfCode(errno);
 }
 
-QByteArray FreshNameBeside(const QByteArray &target)
-{
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = target + '.';
-    for (int i = 0; i < 6; ++i)
-        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-    return name;
-}
-
 } // namespace
 
 SystemError SystemErrorOfCode(int code)
 {
-    if (code == 0)
-        return {};
-    for (const ErrnoReason &known : ErrnoReasons)
-        if (known.Errno == code)
-            return {known.Reason, code};
-    return {SystemReason::Other, code};
+    return LookUpSystemCode(code, ErrnoReasons);
 }
 
 SystemError NewSystemFile::Create(const QString &target)
@@ -79,7 +58,7 @@ SystemError NewSystemFile::Create(const QString &target)
     // Nobody else may read a replacement before it has the old file's permissions.
     const mode_t mode = replacing ? S_IRUSR | S_IWUSR : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = FreshNameBeside(targetName);
+        const QByteArray name = targetName + '.' + FreshNameSuffix().toLatin1();
         const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (handle < 0) {
             if (errno == EEXIST)

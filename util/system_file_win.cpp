@@ -1,7 +1,6 @@
 #include "util/system_file.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <windows.h>
 
@@ -10,18 +9,12 @@
 
 namespace {
 
+// mingw's headers lack it.
+constexpr int DiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED
+
 // The Windows error codes a save or a write to standard output can meet, and what each
 // means. Windows' own numbers, never to be read as errno values.
-// mingw's headers lack it.
-constexpr DWORD DiskQuotaExceeded = 1295; // ERROR_DISK_QUOTA_EXCEEDED
-
-struct CodeReason
-{
-    DWORD Code;
-    SystemReason Reason;
-};
-
-constexpr CodeReason CodeReasons[] = {
+constexpr SystemCodeReason CodeReasons[] = {
     {ERROR_DISK_FULL, SystemReason::NoSpace},
     {ERROR_HANDLE_DISK_FULL, SystemReason::NoSpace},
     {DiskQuotaExceeded, SystemReason::QuotaExceeded},
@@ -69,32 +62,18 @@ std::wstring NativeName(const QString &path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-QString FreshNameBeside(const QString &target)
-{
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = target + u'.';
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-    return name;
-}
-
 } // namespace
 
 SystemError SystemErrorOfCode(int code)
 {
-    if (code == 0)
-        return {};
-    for (const CodeReason &known : CodeReasons)
-        if (int(known.Code) == code)
-            return {known.Reason, code};
-    return {SystemReason::Other, code};
+    return LookUpSystemCode(code, CodeReasons);
 }
 
 SystemError NewSystemFile::Create(const QString &target)
 {
     m_target = target;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = FreshNameBeside(target);
+        const QString name = target + u'.' + FreshNameSuffix();
         const HANDLE handle = CreateFileW(NativeName(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
