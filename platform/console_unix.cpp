@@ -2,29 +2,7 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <unistd.h>
-
-namespace {
-
-SystemError WriteAll(int handle, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = write(handle, data, std::size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return SystemErrorOfCode(errno);
-        }
-        data += written;
-        left -= written;
-    }
-    return {};
-}
-
-} // namespace
 
 QList<CommandArgument> CommandLineArguments(int argc, char **argv)
 {
@@ -41,10 +19,12 @@ SystemError WriteStandardOutput(const QString &text)
 {
     // Straight to the system, so that a full disk or a closed output is told by the write
     // that met it.
-    return WriteAll(STDOUT_FILENO, text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    return WriteToSystemHandle(STDOUT_FILENO, bytes.constData(), bytes.size());
 }
 
 void WriteStandardError(const QString &text)
 {
-    WriteAll(STDERR_FILENO, text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    WriteToSystemHandle(STDERR_FILENO, bytes.constData(), bytes.size());
 }

@@ -55,21 +55,10 @@ SystemError Write(DWORD which, const QString &text)
         }
         return {};
     }
-    // A file or a pipe gets the same UTF-8 bytes as elsewhere.
+    // A file or a pipe gets the same UTF-8 bytes as elsewhere; WriteFile keeps no buffer of
+    // the program's, so nothing is left to flush.
     const QByteArray utf8 = text.toUtf8();
-    const char *bytes = utf8.constData();
-    qsizetype left = utf8.size();
-    while (left > 0) {
-        DWORD written = 0;
-        if (!WriteFile(handle, bytes, DWORD(std::min<qsizetype>(left, 1 << 20)), &written, nullptr))
-            return SystemErrorOfCode(int(GetLastError()));
-        if (written == 0)
-            return {SystemReason::Other, 0};
-        bytes += written;
-        left -= written;
-    }
-    // WriteFile keeps no buffer of the program's: nothing is left to flush.
-    return {};
+    return WriteToSystemHandle(reinterpret_cast<qintptr>(handle), utf8.constData(), utf8.size());
 }
 
 }

@@ -104,6 +104,6 @@ qint64 NewSystemFile::writeData(const char *data, qint64 length)
 {
     if (m_writeFailure.Failed())
         return -1;
-    m_writeFailure = WriteAll(data, length);
+    m_writeFailure = WriteToSystemHandle(m_handle, data, length);
     return m_writeFailure.Failed() ? -1 : length;
 }

@@ -55,6 +55,10 @@ struct SystemCodeReason
 SystemError LookUpSystemCode(int code, std::span<const SystemCodeReason> table);
 QString FreshNameSuffix();
 
+// Writes all of `data` to an open file, pipe or terminal of the system's (a file descriptor,
+// or a Windows HANDLE), straight through the system's calls.
+SystemError WriteToSystemHandle(qintptr handle, const char *data, qint64 length);
+
 // The reason in words, for the window in German and for the terminal in English.
 QString GermanReason(const SystemError &error);
 QString EnglishReason(const SystemError &error);
@@ -88,7 +92,6 @@ protected:
     qint64 writeData(const char *data, qint64 length) override;
 
 private:
-    SystemError WriteAll(const char *data, qint64 length);
     void CloseHandle();
     void Remove();
 

@@ -75,10 +75,10 @@ SystemError NewSystemFile::Create(const QString &target)
     return SystemErrorOfCode(EEXIST);
 }
 
-SystemError NewSystemFile::WriteAll(const char *data, qint64 length)
+SystemError WriteToSystemHandle(qintptr handle, const char *data, qint64 length)
 {
     while (length > 0) {
-        const ssize_t written = ::write(int(m_handle), data, std::size_t(length));
+        const ssize_t written = ::write(int(handle), data, std::size_t(length));
         if (written < 0) {
             if (errno == EINTR)
                 continue;

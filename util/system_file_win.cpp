@@ -90,13 +90,12 @@ SystemError NewSystemFile::Create(const QString &target)
     return SystemErrorOfCode(ERROR_FILE_EXISTS);
 }
 
-SystemError NewSystemFile::WriteAll(const char *data, qint64 length)
+SystemError WriteToSystemHandle(qintptr handle, const char *data, qint64 length)
 {
-    const auto handle = reinterpret_cast<HANDLE>(m_handle);
     while (length > 0) {
         DWORD written = 0;
         const DWORD chunk = DWORD(std::min<qint64>(length, 1 << 20));
-        if (!WriteFile(handle, data, chunk, &written, nullptr))
+        if (!WriteFile(reinterpret_cast<HANDLE>(handle), data, chunk, &written, nullptr))
             return LastError();
         if (written == 0)
             return {SystemReason::Other, 0};
