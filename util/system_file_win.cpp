@@ -80,8 +80,9 @@ SystemError NewSystemFile::Create(const QString &target)
             const DWORD code = GetLastError();
             if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS)
                 continue;
-            // Past its length limit, Windows reports a path as not found.
-            if (code == ERROR_PATH_NOT_FOUND && NativeName(name).size() >= MAX_PATH)
+            // Past its length limit, Windows (and Wine, for a name too long for the host's
+            // file system) reports a path or a file as not found.
+            if ((code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND) && NativeName(name).size() >= MAX_PATH)
                 return {SystemReason::NameTooLong, int(code)};
             return SystemErrorOfCode(int(code));
         }
