@@ -22,6 +22,7 @@
 #include "widgets/notice_label.h"
 #include "widgets/panel.h"
 #include "widgets/plain_label.h"
+#include "widgets/reading_stop_label.h"
 #include "widgets/rectangle_shape.h"
 #include "widgets/spoken_notice.h"
 
@@ -160,11 +161,9 @@ void Taa::CreateFormControls()
     BuBerechnen->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(BuBerechnen, &QPushButton::clicked, this, [this] { Guarded([&] { BuBerechnenClick(); }); });
 
-    LaSeiteNr = NewPlainLabel(PaTexte, QStringLiteral("LaSeiteNr"));
-    // A reading stop (see NameControlsForScreenReaders). Given its focus policy only once the
-    // window was on screen, the label drew its 32-px text a pixel apart from one given it
-    // before the first show; set here, both starts draw the same.
-    LaSeiteNr->setFocusPolicy(Qt::TabFocus);
+    // A reading stop (see NameControlsForScreenReaders) whose 32-px letters rise above the
+    // font's ascent: a QLabel that takes the focus would cut their tops.
+    LaSeiteNr = new ReadingStopLabel(PaTexte, QStringLiteral("LaSeiteNr"));
     LaPfeiltasten = NewPlainLabel(
         PaTexte, QStringLiteral("Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."));
     LaPfeiltasten->setWordWrap(true);
@@ -238,10 +237,6 @@ void Taa::StartTitlePage()
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
-    // The window holds the focus itself until the user moves it: otherwise Qt would give it
-    // to the title picture, the first text that Tab reaches, when the window first becomes
-    // active, and the selected tab would no longer stand for the focus.
-    setFocus(Qt::OtherFocusReason);
 }
 
 void Taa::FinishPages(const ContentTables &tables)
@@ -338,6 +333,22 @@ bool Taa::NoControlHasFocus() const
     return !focused || focused == this || IsReadingStop(focused);
 }
 
+void Taa::FocusOnActivation()
+{
+    if (QWidget *focused = focusWidget(); focused && focused != this && focused->isVisible())
+        return;
+    // As Qt does for a window that becomes active with no control focused, the first control
+    // of the page shown takes the focus, but never a reading stop: on the title page that
+    // would be the title picture, and the selected tab would no longer stand for the focus.
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() && !IsReadingStop(w)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool Taa::IsReadingStop(const QWidget *widget) const
 {
     if (!widget)
@@ -394,6 +405,10 @@ bool Taa::event(QEvent *event)
         case QEvent::Hide:
         case QEvent::WindowStateChange:
             UpdateStarTimer();
+            break;
+        case QEvent::WindowActivate:
+            // Qt hands out the focus right after this event.
+            FocusOnActivation();
             break;
         default:
             break;

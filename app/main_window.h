@@ -156,6 +156,9 @@ public:
     // The title picture, the week label, the arrow keys' hint and the six texts of the results: a keyboard user
     // reaches them with Tab to hear them, and they do nothing with keys.
     bool IsReadingStop(const QWidget *widget) const;
+    // When the window becomes active and no control of the page shown holds the focus: the
+    // page's first control that acts on keys takes it, or else the window itself.
+    void FocusOnActivation();
 
     void TimerSterneTimer();
     void TimerDosTimer();

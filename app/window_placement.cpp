@@ -50,14 +50,16 @@ void FitClientToControls(QWidget *window, int32_t rightMargin, int32_t bottomMar
 QRect ClampToWorkArea(QRect window, const QRect &workArea)
 {
     const int32_t l = workArea.x(), t = workArea.y(), w = workArea.width(), h = workArea.height();
-    if (window.left() < l)
-        window.moveLeft(l);
     if (l + w < window.left() + window.width())
         window.moveLeft(l + w - window.width());
-    if (window.top() < t)
-        window.moveTop(t);
+    if (window.left() < l)
+        window.moveLeft(l);
+    // The top rule comes last so that a window taller than the area keeps its title bar and
+    // tab strip within reach, as window managers keep a title bar on the screen.
     if (t + h < window.top() + window.height())
         window.moveTop(t + h - window.height());
+    if (window.top() < t)
+        window.moveTop(t);
     return window;
 }
 

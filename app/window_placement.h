@@ -19,8 +19,8 @@ int32_t BottommostChildEdge(const QWidget *window);
 // two margins. The position stays. A fixed-size window stays fixed at the new size.
 void FitClientToControls(QWidget *window, int32_t rightMargin, int32_t bottomMargin);
 
-// The window's outer rectangle moved inside the work area as far as possible. Right and
-// bottom are applied last, so a window larger than the area lies on its right and bottom edges.
+// The window's outer rectangle moved inside the work area as far as possible. Left and top
+// are applied last, so a window larger than the area lies on its left and top edges.
 QRect ClampToWorkArea(QRect window, const QRect &workArea);
 void ClampToWorkArea(QWidget *window);
 

@@ -23,6 +23,8 @@ private slots:
     void centeredOnTruncatesTowardZero_data();
     void centeredOnTruncatesTowardZero();
     void centerOnWorkAreaPlacesTheFrame();
+    void mainWindowOnScreensSmallerThanIt_data();
+    void mainWindowOnScreensSmallerThanIt();
     void placedByTheOuterFrameBeforeTheFirstPaint_data();
     void placedByTheOuterFrameBeforeTheFirstPaint();
     void childEdgesCountVisibleDirectControlsOnly();
@@ -46,10 +48,12 @@ void TestWindowPlacement::clampToWorkArea_data()
     QTest::newRow("past the bottom edge") << QRect(100, 550, 200, 100) << screen << QPoint(100, 500);
     QTest::newRow("area below a top bar") << QRect(100, 10, 200, 100) << QRect(0, 40, 800, 560) << QPoint(100, 40);
     QTest::newRow("exactly filling the area") << QRect(0, 0, 800, 600) << screen << QPoint(0, 0);
-    QTest::newRow("larger: right and bottom edges win") << QRect(-100, -50, 1000, 700) << screen << QPoint(-200, -100);
+    QTest::newRow("larger: left and top edges win") << QRect(-100, -50, 1000, 700) << screen << QPoint(0, 0);
+    QTest::newRow("larger, past the right and bottom edges") << QRect(300, 200, 1000, 700) << screen << QPoint(0, 0);
     QTest::newRow("larger than an offset area")
-        << QRect(150, 60, 1000, 700) << QRect(100, 50, 800, 600) << QPoint(-100, -50);
-    QTest::newRow("taller only: top outside, left kept") << QRect(300, 0, 200, 650) << screen << QPoint(300, -50);
+        << QRect(150, 60, 1000, 700) << QRect(100, 50, 800, 600) << QPoint(100, 50);
+    QTest::newRow("taller only: top on the area's, left kept") << QRect(300, -20, 200, 650) << screen << QPoint(300, 0);
+    QTest::newRow("wider only: left on the area's, top kept") << QRect(50, 100, 900, 200) << screen << QPoint(0, 100);
     // One pixel over each edge of an area whose edges are all off the screen's: L 10, T 40,
     // right edge 790, bottom edge 560.
     const QRect area(10, 40, 780, 520);
@@ -104,6 +108,38 @@ void TestWindowPlacement::centerOnWorkAreaPlacesTheFrame()
     QCOMPARE(window.size(), QSize(300, 200));
 }
 
+void TestWindowPlacement::mainWindowOnScreensSmallerThanIt_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("topPanel");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPoint>("expected");
+    // The main window's 790 x 650 client in a frame of 4, 24, 4, 4: outer 798 x 678. The
+    // screen's pixels divided by the scale give its work area in the window's pixels.
+    QTest::newRow("1280x1024 at 1x: centred") << QSize(1280, 1024) << 0 << 1.0 << QPoint(241, 173);
+    QTest::newRow("1024x600 at 1x") << QSize(1024, 600) << 0 << 1.0 << QPoint(113, 0);
+    QTest::newRow("1024x600 at 1x below a top panel") << QSize(1024, 600) << 32 << 1.0 << QPoint(113, 32);
+    QTest::newRow("1366x768 at 1.25x") << QSize(1366, 768) << 0 << 1.25 << QPoint(147, 0);
+    QTest::newRow("1366x768 at 1.5x") << QSize(1366, 768) << 0 << 1.5 << QPoint(56, 0);
+    QTest::newRow("1366x768 at 2x") << QSize(1366, 768) << 0 << 2.0 << QPoint(0, 0);
+    QTest::newRow("1280x1024 at 2x") << QSize(1280, 1024) << 0 << 2.0 << QPoint(0, 0);
+}
+
+void TestWindowPlacement::mainWindowOnScreensSmallerThanIt()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, topPanel);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, expected);
+    const QSize logical = screen / scale;
+    const QRect workArea(0, topPanel, logical.width(), logical.height() - topPanel);
+    const QRect outer = QRect(QPoint(0, 0), QSize(790, 650)).marginsAdded(QMargins(4, 24, 4, 4));
+    const QRect placed = ClampToWorkArea(CenteredOn(outer, workArea), workArea);
+    QCOMPARE(placed, QRect(expected, outer.size()));
+    // The title bar and the tab strip below it stay within reach.
+    QVERIFY(workArea.contains(placed.topLeft()));
+}
+
 namespace {
 // Remembers where it was when it was first painted.
 class PaintedWindow : public QWidget
@@ -132,10 +168,10 @@ void TestWindowPlacement::placedByTheOuterFrameBeforeTheFirstPaint_data()
     // Outer 308 x 228 centred at 246, 286: the client lies 4, 24 inside.
     QTest::newRow("centred, frame known") << QSize(300, 200) << false << true << QPoint(250, 310);
     QTest::newRow("centred, frame learnt when shown") << QSize(300, 200) << false << false << QPoint(250, 310);
-    // Outer 308 x 818: the frame's bottom edge on the area's bottom edge, 800 - 818 = -18;
-    // clamped by the client's height it would lie at 10.
+    // Outer 308 x 818: the frame's top edge on the area's top edge, the client 24 below it;
+    // clamped by the client's height alone it would lie at 5.
     QTest::newRow("frame taller than the area, clamped by the frame")
-        << QSize(300, 790) << false << false << QPoint(250, 6);
+        << QSize(300, 790) << false << false << QPoint(250, 24);
     // Clamped alone from 700, 700 (frame unknown: client at 500, 600), then by the frame:
     // outer right 804 -> left 492, outer bottom 804 -> top 572.
     QTest::newRow("clamped by the frame") << QSize(300, 200) << true << false << QPoint(496, 596);
