@@ -14,7 +14,8 @@ int Utf8Sequence(QByteArrayView bytes, char32_t &codePoint)
     if (lead < 0x80) {
         codePoint = lead;
         return 1;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
+    }
+    if (lead >= 0xc2 && lead <= 0xdf) {
         length = 2;
         codePoint = lead & 0x1f;
         smallest = 0x80;

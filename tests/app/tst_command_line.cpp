@@ -42,7 +42,8 @@ void TestCommandLine::kinds_data()
     QTest::addColumn<QList<QByteArray>>("arguments");
     QTest::addColumn<CommandKind>("kind");
     QTest::addColumn<QString>("complaint");
-    const auto row = [](const char *name, QList<QByteArray> arguments, CommandKind kind, const char *complaint = "") {
+    const auto row = [](const char *name, const QList<QByteArray> &arguments, CommandKind kind,
+                        const char *complaint = "") {
         QTest::newRow(name) << arguments << kind << QString::fromUtf8(complaint);
     };
     row("no arguments", {}, CommandKind::Window);

@@ -128,7 +128,7 @@ void TestWindowLook::weekPagesAsBefore_data()
     };
     for (int week = 1; week <= 24; ++week) {
         for (const qreal ratio : {1.0, 3.0}) {
-            const std::size_t row = std::size_t(2 * (week - 1) + (ratio > 1 ? 1 : 0));
+            const std::size_t row = 2 * std::size_t(week - 1) + (ratio > 1 ? 1 : 0);
             QTest::addRow("week %d at %gx", week, ratio) << week << ratio << QByteArray(before[row]);
         }
     }
