@@ -296,8 +296,8 @@ void Taa::SwitchPage()
 void Taa::CheckProc()
 {
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= QuestionButtonCount(); ++i) {
-        if (At(QuestionButtons, i)->isChecked())
+    for (int32_t q = 1; q <= High(State.ChosenAnswers); ++q) {
+        if (At(State.ChosenAnswers, q) > 0)
             chosen = CheckedAdd(chosen, 1);
     }
     BuBerechnen->setEnabled(chosen == AnswerCount);
@@ -307,8 +307,10 @@ void Taa::CheckProc()
 void Taa::UpdateCategoryOrder()
 {
     std::vector<bool> chosen(std::size_t(QuestionButtonCount()) + 1, false);
-    for (int32_t i = 1; i <= QuestionButtonCount(); ++i)
-        chosen[std::size_t(i)] = At(QuestionButtons, i)->isChecked();
+    for (int32_t q = 1; q <= High(State.ChosenAnswers); ++q) {
+        if (const int32_t answer = At(State.ChosenAnswers, q); answer > 0)
+            At(chosen, answer) = true;
+    }
     ComputeTextOrder(chosen, High(At(State.CategoryTexts, 1)), State.CategoryOrder);
 }
 

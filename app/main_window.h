@@ -111,6 +111,8 @@ public:
     // The week as the page shows it ("3. Woche"), with the text that has the focus after it
     // ("3. Woche. Geld: …"); empty before the first week.
     QString WeekAnnouncement() const;
+    // The text of a category (1 to 6) in the week shown, as its label shows it.
+    QString ShownWeekText(int32_t category) const;
 
     // Opens the hidden window modally and returns once it is closed; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };
