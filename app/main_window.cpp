@@ -14,7 +14,7 @@
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 #include "platform/widget_colours.h"
-#include "platform/window_manager_frame.h"
+#include "platform/window_system.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 #include "widgets/glyph_button.h"
@@ -77,19 +77,6 @@ QTimer *NewTimer(Taa *owner, int intervalMs, void (Taa::*tick)())
 }
 
 } // namespace
-
-std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed)
-{
-    std::unique_ptr<Taa> window(new Taa(randomSeed));
-    try {
-        window->FormCreate(tables);
-    } catch (const BrokenContent &broken) {
-        window.reset();
-        ShowMessageBox(broken.message());
-        return nullptr;
-    }
-    return window;
-}
 
 std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 randomSeed)
 {
@@ -213,13 +200,6 @@ void Taa::SetFormFonts()
     LaPfeiltasten->setFont(ProgramFont(13));
     LaDosIntro->setFont(ProgramFont(13, true));
     LaDosOutro->setFont(ProgramFont(13, true));
-}
-
-void Taa::FormCreate(const ContentTables &tables)
-{
-    PlaceWindow();
-    StartTitlePage();
-    FinishPages(tables);
 }
 
 void Taa::PlaceWindow()

@@ -47,12 +47,14 @@ void TestConsoleSpeech::statusChangeIsHeard_data()
     QTest::addColumn<QString>("heard");
     QTest::newRow("the request is not said")
         << PlanetStatus::Silent << PlanetStatus::Requested << QStringLiteral("Mars:") << QString();
-    QTest::newRow("reception begins")
-        << PlanetStatus::Requested << PlanetStatus::Receiving << QStringLiteral("Merkuhr:") << QStringLiteral("Merkuhr: empfange Daten");
-    QTest::newRow("the bar moves on") << PlanetStatus::Receiving << PlanetStatus::Receiving << QStringLiteral("Merkuhr:") << QString();
+    QTest::newRow("reception begins") << PlanetStatus::Requested << PlanetStatus::Receiving
+                                      << QStringLiteral("Merkuhr:") << QStringLiteral("Merkuhr: empfange Daten");
+    QTest::newRow("the bar moves on") << PlanetStatus::Receiving << PlanetStatus::Receiving
+                                      << QStringLiteral("Merkuhr:") << QString();
     QTest::newRow("done, by the name shown now")
         << PlanetStatus::Receiving << PlanetStatus::Done << QStringLiteral("Virus:") << QStringLiteral("Virus: fertig");
-    QTest::newRow("no answer") << PlanetStatus::Requested << PlanetStatus::Aborted << QStringLiteral("Alvin:") << QStringLiteral("Alvin: abgebrochen");
+    QTest::newRow("no answer") << PlanetStatus::Requested << PlanetStatus::Aborted << QStringLiteral("Alvin:")
+                               << QStringLiteral("Alvin: abgebrochen");
     QTest::newRow("done stays") << PlanetStatus::Done << PlanetStatus::Done << QStringLiteral("Mars:") << QString();
     QTest::newRow("a new run clears the last one")
         << PlanetStatus::Done << PlanetStatus::Silent << QStringLiteral("Mars:") << QString();
@@ -83,7 +85,8 @@ void TestConsoleSpeech::changesCloseTogetherAreSaidTogether()
 {
     ConsoleSpeech voice;
     const auto receive = [&voice](const char *name) {
-        voice.Note(Line(QLatin1String(name), PlanetStatus::Requested), Line(QLatin1String(name), PlanetStatus::Receiving));
+        voice.Note(Line(QLatin1String(name), PlanetStatus::Requested),
+                   Line(QLatin1String(name), PlanetStatus::Receiving));
     };
     receive("Saturn:");
     QCOMPARE(DueOver(voice, 1), QStringList{QStringLiteral("Saturn: empfange Daten")});
@@ -98,7 +101,8 @@ void TestConsoleSpeech::endDropsWhatWaits()
 {
     ConsoleSpeech voice;
     voice.Begin(QStringLiteral("Bitte warten..."));
-    voice.Note(Line(QStringLiteral("Pluto:"), PlanetStatus::Receiving), Line(QStringLiteral("Pluto:"), PlanetStatus::Done));
+    voice.Note(Line(QStringLiteral("Pluto:"), PlanetStatus::Receiving),
+               Line(QStringLiteral("Pluto:"), PlanetStatus::Done));
     voice.End();
     QCOMPARE(DueOver(voice, 2 * Gap), QStringList());
 }
