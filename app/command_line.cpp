@@ -1,10 +1,151 @@
 #include "app/command_line.h"
 
 #include "project_identity.h"
+#include "util/terminal_quote.h"
 
-#include <cstring>
+#include <array>
 
 namespace {
+
+struct Option
+{
+    const char *Name; // without its dashes
+    bool TakesValue;
+};
+
+enum OptionIndex { HelpOption, VersionOption, HoroscopeOption, WeekOption, PdfOption, OptionCount };
+
+constexpr std::array<Option, OptionCount> Options = {{
+    {"help", false},
+    {"version", false},
+    {"horoscope", true},
+    {"week", true},
+    {"pdf", true},
+}};
+
+// What the options were given, before their values are understood.
+struct GivenOptions
+{
+    std::array<int, OptionCount> Count{};
+    std::array<CommandArgument, OptionCount> Value;
+};
+
+QString Quoted(const CommandArgument &argument)
+{
+    return TerminalQuoted(argument.Bytes);
+}
+
+QString PointerToHelp()
+{
+    return QStringLiteral(" (see gruselomat --help)");
+}
+
+int OptionNamed(QByteArrayView name)
+{
+    for (int i = 0; i < OptionCount; ++i)
+        if (name == QByteArrayView(Options[std::size_t(i)].Name))
+            return i;
+    return -1;
+}
+
+// Sorts the arguments into options and their values; the complaint, or an empty string.
+QString ReadOptions(const QList<CommandArgument> &arguments, GivenOptions &given)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const CommandArgument &argument = arguments[i];
+        const QByteArray &bytes = argument.Bytes;
+        if (!optionsEnded && bytes == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !bytes.startsWith('-') || bytes == "-")
+            return QStringLiteral("unexpected argument %1").arg(Quoted(argument)) + PointerToHelp();
+        int option = -1;
+        qsizetype equals = -1;
+        if (bytes == "-h") {
+            option = HelpOption;
+        } else if (bytes.startsWith("--")) {
+            equals = bytes.indexOf('=');
+            option = OptionNamed(QByteArrayView(bytes).sliced(2, (equals < 0 ? bytes.size() : equals) - 2));
+        }
+        if (option < 0)
+            return QStringLiteral("unknown option %1").arg(Quoted(argument)) + PointerToHelp();
+        const QString name = QStringLiteral("--") + QLatin1String(Options[std::size_t(option)].Name);
+        CommandArgument value;
+        if (!Options[std::size_t(option)].TakesValue) {
+            if (equals >= 0)
+                return QStringLiteral("%1 takes no value").arg(name) + PointerToHelp();
+        } else if (equals >= 0) {
+            const QByteArray valueBytes = bytes.sliced(equals + 1);
+            // The name before "=" is ASCII, so the value's text is the rest of the text.
+            value = {valueBytes, argument.Text.sliced(equals + 1), argument.NamesFile};
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return QStringLiteral("%1 needs a value").arg(name) + PointerToHelp();
+        }
+        if (++given.Count[std::size_t(option)] > 1)
+            return QStringLiteral("%1 is given more than once").arg(name);
+        given.Value[std::size_t(option)] = value;
+    }
+    return QString();
+}
+
+bool ReadNumber(const QString &text, int32_t &number)
+{
+    bool ok = false;
+    number = text.trimmed().toInt(&ok, 10);
+    return ok;
+}
+
+QString ReadHoroscope(const GivenOptions &given, HoroscopeCommand &command)
+{
+    if (given.Count[HoroscopeOption] == 0)
+        return QStringLiteral("--week and --pdf need --horoscope A,B,C,D,E");
+    const CommandArgument &answers = given.Value[HoroscopeOption];
+    for (const QString &field : answers.Text.split(QLatin1Char(','))) {
+        int32_t choice = 0;
+        if (!ReadNumber(field, choice))
+            return QStringLiteral("--horoscope takes answer numbers separated by commas, not %1").arg(Quoted(answers));
+        command.Choices.push_back(choice);
+    }
+    command.OneWeek = given.Count[WeekOption] > 0;
+    if (command.OneWeek && !ReadNumber(given.Value[WeekOption].Text, command.Week))
+        return QStringLiteral("--week takes a week number, not %1").arg(Quoted(given.Value[WeekOption]));
+    if (given.Count[PdfOption] > 0) {
+        const CommandArgument &pdf = given.Value[PdfOption];
+        if (pdf.Bytes.isEmpty())
+            return QStringLiteral("--pdf needs a file name");
+        command.PdfShown = Quoted(pdf);
+        if (!pdf.NamesFile)
+            return QStringLiteral("cannot write %1: the name is not valid UTF-8, in which the program names files")
+                .arg(command.PdfShown);
+        command.PdfPath = pdf.Text;
+    }
+    return QString();
+}
+
+} // namespace
+
+ProgramCommand ReadCommandLine(const QList<CommandArgument> &arguments)
+{
+    ProgramCommand command;
+    GivenOptions given;
+    if (const QString complaint = ReadOptions(arguments, given); !complaint.isEmpty())
+        return {CommandKind::Refused, {}, complaint};
+    if (given.Count[HelpOption] > 0)
+        return {CommandKind::Help, {}, {}};
+    if (given.Count[VersionOption] > 0)
+        return {CommandKind::Version, {}, {}};
+    if (given.Count[HoroscopeOption] + given.Count[WeekOption] + given.Count[PdfOption] == 0)
+        return command;
+    if (const QString complaint = ReadHoroscope(given, command.Horoscope); !complaint.isEmpty())
+        return {CommandKind::Refused, {}, complaint};
+    command.Kind = CommandKind::Horoscope;
+    return command;
+}
+
 QString VersionText()
 {
     return QStringLiteral("Gruselomat ") + QLatin1String(AppVersion) + u'\n';
@@ -48,25 +189,20 @@ QString HelpText()
                           "  --week N        with --horoscope: only week N (1 to 24)\n"
                           "  --pdf FILE      with --horoscope: write the PDF to FILE instead of text\n"
                           "A wrong answer number or week, or a file that can't be written, is reported in\n"
-                          "one line on standard error with exit status 2, and nothing is written.\n"
-                          "Without --horoscope, --week or --pdf, any other argument is ignored.\n");
+                          "one line on standard error with exit status 2, and nothing is written. So is an\n"
+                          "unknown option or any other argument. Without a display the window can't open:\n"
+                          "that is said in one line, with exit status 1.\n");
 }
 
-bool Has(int argc, const char *const *argv, std::initializer_list<const char *> names)
+int Complain(const QString &message)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char *name : names)
-            if (argv[i] && std::strcmp(argv[i], name) == 0)
-                return true;
-    return false;
-}
+    WriteStandardError(QStringLiteral("gruselomat: ") + message + u'\n');
+    return UsageStatus;
 }
 
-std::optional<QString> CommandLineAnswer(int argc, const char *const *argv)
+int PrintAnswer(const QString &text)
 {
-    if (Has(argc, argv, {"--help", "-h"}))
-        return HelpText();
-    if (Has(argc, argv, {"--version"}))
-        return VersionText();
-    return std::nullopt;
+    if (const SystemError error = WriteStandardOutput(text); error.Failed())
+        return Complain(QStringLiteral("cannot write to standard output: ") + EnglishReason(error));
+    return 0;
 }

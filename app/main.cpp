@@ -6,22 +6,35 @@
 #include "platform/console.h"
 #include "platform/error_guard.h"
 #include "platform/font_engine.h"
+#include "platform/platform_start.h"
 #include "platform/program_translations.h"
 
 #include <QDateTime>
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
-    // --help and --version answer before Qt starts, so they need no display.
-    if (const std::optional<QString> answer = CommandLineAnswer(argc, argv))
-        return WriteStandardOutput(*answer) ? 0 : 1;
-    // The terminal horoscope runs without a window, so without a display.
-    if (IsHoroscopeCommand(CommandLineArguments(argc, argv)))
-        return RunHoroscopeCommand(argc, argv);
-    // Every other argument is ignored: Qt sees only the program name.
+    // The command line is answered before Qt starts, so the terminal side needs no display.
+    const ProgramCommand command = ReadCommandLine(CommandLineArguments(argc, argv));
+    switch (command.Kind) {
+    case CommandKind::Refused:
+        return Complain(command.Complaint);
+    case CommandKind::Help:
+        return PrintAnswer(HelpText());
+    case CommandKind::Version:
+        return PrintAnswer(VersionText());
+    case CommandKind::Horoscope:
+        return RunHoroscopeCommand(command.Horoscope, argv);
+    case CommandKind::Window:
+        break;
+    }
+    // Qt sees only the program name: the command line is the program's own.
     int qtArgc = argc > 0 ? 1 : 0;
     ChooseFontEngine();
+    std::optional<PlatformStartWatch> watch(std::in_place, NoDisplayLine(), PlatformStartWatch::KeepNotes);
     GuardedApplication app(qtArgc, argv);
+    watch.reset();
     ApplyAppIdentity();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     // The fonts are loaded once the window is on screen, before it is first painted.

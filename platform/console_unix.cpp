@@ -1,23 +1,30 @@
 #include "platform/console.h"
 
-#include <cstdio>
+#include <QFile>
 
-QStringList CommandLineArguments(int argc, char **argv)
+#include <unistd.h>
+
+QList<CommandArgument> CommandLineArguments(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    QList<CommandArgument> arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QFile::decodeName(bytes);
+        arguments.append({bytes, text, QFile::encodeName(text) == bytes});
+    }
     return arguments;
 }
 
-bool WriteStandardOutput(const QString &text)
+SystemError WriteStandardOutput(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stdout) == std::size_t(utf8.size())
-        && std::fflush(stdout) == 0;
+    // Straight to the system, so that a full disk or a closed output is told by the write
+    // that met it.
+    const QByteArray bytes = text.toUtf8();
+    return WriteToSystemHandle(STDOUT_FILENO, bytes.constData(), bytes.size());
 }
 
 void WriteStandardError(const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stderr);
+    const QByteArray bytes = text.toUtf8();
+    WriteToSystemHandle(STDERR_FILENO, bytes.constData(), bytes.size());
 }

@@ -33,11 +33,11 @@ HANDLE StandardHandle(DWORD which)
     return GetStdHandle(which);
 }
 
-bool Write(DWORD which, const QString &text)
+SystemError Write(DWORD which, const QString &text)
 {
     const HANDLE handle = StandardHandle(which);
     if (!Usable(handle))
-        return false;
+        return {SystemReason::NotOpen, 0};
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
         // A console shows UTF-16 as it is, whatever its code page.
@@ -46,44 +46,40 @@ bool Write(DWORD which, const QString &text)
         while (left > 0) {
             DWORD written = 0;
             const DWORD chunk = DWORD(std::min<qsizetype>(left, 8192));
-            if (!WriteConsoleW(handle, chars, chunk, &written, nullptr) || written == 0)
-                return false;
+            if (!WriteConsoleW(handle, chars, chunk, &written, nullptr))
+                return SystemErrorOfCode(int(GetLastError()));
+            if (written == 0)
+                return {SystemReason::Other, 0};
             chars += written;
             left -= written;
         }
-        return true;
+        return {};
     }
-    // A file or a pipe gets the same UTF-8 bytes as elsewhere.
+    // A file or a pipe gets the same UTF-8 bytes as elsewhere; WriteFile keeps no buffer of
+    // the program's, so nothing is left to flush.
     const QByteArray utf8 = text.toUtf8();
-    const char *bytes = utf8.constData();
-    qsizetype left = utf8.size();
-    while (left > 0) {
-        DWORD written = 0;
-        if (!WriteFile(handle, bytes, DWORD(std::min<qsizetype>(left, 1 << 20)), &written, nullptr) || written == 0)
-            return false;
-        bytes += written;
-        left -= written;
-    }
-    // WriteFile keeps no buffer of the program's: nothing is left to flush.
-    return true;
+    return WriteToSystemHandle(reinterpret_cast<qintptr>(handle), utf8.constData(), utf8.size());
 }
 
 }
 
-QStringList CommandLineArguments(int, char **)
+QList<CommandArgument> CommandLineArguments(int, char **)
 {
-    // main's argv holds the arguments in the ANSI code page, which loses what it lacks.
-    QStringList arguments;
+    // main's argv holds the arguments in the ANSI code page, which loses what it lacks; the
+    // UTF-16 ones name every file exactly.
+    QList<CommandArgument> arguments;
     int count = 0;
     if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        for (int i = 1; i < count; ++i)
-            arguments << QString::fromWCharArray(wide[i]);
+        for (int i = 1; i < count; ++i) {
+            const QString text = QString::fromWCharArray(wide[i]);
+            arguments.append({text.toUtf8(), text, true});
+        }
         LocalFree(wide);
     }
     return arguments;
 }
 
-bool WriteStandardOutput(const QString &text)
+SystemError WriteStandardOutput(const QString &text)
 {
     return Write(STD_OUTPUT_HANDLE, text);
 }

@@ -1,41 +1,9 @@
 #include "share/save_file.h"
 
-#include "platform/system_error.h"
-
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace {
-
-// Keeps the system's reason of the first write that failed: Qt keeps only its own text.
-class ReasonKeepingSaveFile : public QSaveFile
-{
-public:
-    using QSaveFile::QSaveFile;
-
-    int FirstErrorNumber = 0;
-    bool Failed = false;
-
-    void NoteFailure()
-    {
-        const int number = LastSystemErrorNumber();
-        if (!Failed)
-            FirstErrorNumber = number;
-        Failed = true;
-    }
-
-protected:
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        const qint64 written = QSaveFile::writeData(data, length);
-        if (written != length || error() != QFileDevice::NoError)
-            NoteFailure();
-        return written;
-    }
-};
 
 // Where a chain of symbolic links ends, as an editor writes it; empty for a loop.
 QString LinkTarget(const QString &path)
@@ -61,73 +29,41 @@ SaveProblem KindOfExisting(const QString &path)
     return info.isFile() ? SaveProblem::None : SaveProblem::NotRegularFile;
 }
 
-SaveResult SystemFailure(const QString &path, int errorNumber)
+SaveResult SystemFailure(const QString &path, SystemError error)
 {
-    SaveProblem problem = ProblemOfErrorNumber(errorNumber);
     // A name that can't be made in a folder that is there is no missing folder.
-    if (problem == SaveProblem::NoFolder && QFileInfo(path).absoluteDir().exists())
-        problem = SaveProblem::Other;
-    return {problem, errorNumber};
+    if (error.Reason == SystemReason::NoFolder && QFileInfo(path).absoluteDir().exists())
+        error.Reason = SystemReason::CannotCreate;
+    return {SaveProblem::System, error};
 }
 
 } // namespace
-
-SaveProblem ProblemOfErrorNumber(int errorNumber)
-{
-    switch (errorNumber) {
-    case 0:
-        return SaveProblem::Other;
-    case ENOSPC:
-        return SaveProblem::NoSpace;
-    case EACCES:
-    case EPERM:
-        return SaveProblem::NoPermission;
-    case ENOENT:
-        return SaveProblem::NoFolder;
-    case EROFS:
-        return SaveProblem::ReadOnly;
-    case EISDIR:
-        return SaveProblem::Folder;
-    default:
-        return SaveProblem::Other;
-    }
-}
 
 SaveResult SaveFileCompletely(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     const QString target = LinkTarget(path);
     if (target.isEmpty())
-        return {SaveProblem::Other, ELOOP};
+        return {SaveProblem::System, {SystemReason::LinkLoop, 0}};
     if (const SaveProblem kind = KindOfExisting(target); kind != SaveProblem::None)
-        return {kind, 0};
+        return {kind, {}};
 
-    ReasonKeepingSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return SystemFailure(target, LastSystemErrorNumber());
+    NewSystemFile file;
+    if (const SystemError error = file.Create(target); error.Failed())
+        return SystemFailure(target, error);
     const bool written = write(file);
-    // Qt 6.4's commit() publishes the file even when its own final flush fails, so the
-    // flush and the sync happen here, where their failure can still cancel.
-    if (!file.Failed && file.error() == QFileDevice::NoError && !file.flush())
-        file.NoteFailure();
-    if (!file.Failed && file.handle() >= 0) {
-        if (const int number = SyncFileToDisk(file.handle()); number != 0) {
-            file.FirstErrorNumber = number;
-            file.Failed = true;
-        }
-    }
-    const bool deviceFailed = file.Failed || file.error() != QFileDevice::NoError;
+    if (const SystemError error = file.WriteFailure(); error.Failed())
+        return SystemFailure(target, error);
+    if (!written)
+        return {SaveProblem::WriterGaveUp, {}};
+    // The data is on the disk before it takes the name, so that a full or failing disk
+    // shows now rather than after the file has replaced the old one.
+    if (const SystemError error = file.SyncAndClose(); error.Failed())
+        return SystemFailure(target, error);
     // Something may have taken the name meanwhile; it stays as it is.
-    const SaveProblem kind = KindOfExisting(target);
-    if (!written || deviceFailed || kind != SaveProblem::None) {
-        file.cancelWriting();
-        if (kind != SaveProblem::None)
-            return {kind, 0};
-        if (deviceFailed)
-            return SystemFailure(target, file.FirstErrorNumber);
-        return {SaveProblem::WriterGaveUp, 0};
-    }
-    if (!file.commit())
-        return SystemFailure(target, LastSystemErrorNumber());
+    if (const SaveProblem kind = KindOfExisting(target); kind != SaveProblem::None)
+        return {kind, {}};
+    if (const SystemError error = file.Publish(); error.Failed())
+        return SystemFailure(target, error);
     return {};
 }
 
@@ -136,26 +72,16 @@ QString GermanSaveReason(const SaveResult &result, const QString &writerFailure)
     switch (result.Problem) {
     case SaveProblem::None:
         return QString();
-    case SaveProblem::NoSpace:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
-    case SaveProblem::NoPermission:
-        return QStringLiteral("Die Berechtigung zum Schreiben fehlt.");
-    case SaveProblem::NoFolder:
-        return QStringLiteral("Den Ordner gibt es nicht.");
-    case SaveProblem::ReadOnly:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
     case SaveProblem::Folder:
         return QStringLiteral("Unter diesem Namen steht ein Ordner.");
     case SaveProblem::NotRegularFile:
         return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei.");
     case SaveProblem::WriterGaveUp:
         return writerFailure;
-    case SaveProblem::Other:
+    case SaveProblem::System:
         break;
     }
-    if (result.ErrorNumber == 0)
-        return QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten.");
-    return QStringLiteral("Das System meldet den Fehler Nummer %1.").arg(result.ErrorNumber);
+    return GermanReason(result.Error);
 }
 
 QString EnglishSaveReason(const SaveResult &result, const QString &writerFailure)
@@ -163,24 +89,14 @@ QString EnglishSaveReason(const SaveResult &result, const QString &writerFailure
     switch (result.Problem) {
     case SaveProblem::None:
         return QString();
-    case SaveProblem::NoSpace:
-        return QStringLiteral("no space left on the device");
-    case SaveProblem::NoPermission:
-        return QStringLiteral("permission denied");
-    case SaveProblem::NoFolder:
-        return QStringLiteral("the folder does not exist");
-    case SaveProblem::ReadOnly:
-        return QStringLiteral("read-only file system");
     case SaveProblem::Folder:
         return QStringLiteral("is a folder");
     case SaveProblem::NotRegularFile:
         return QStringLiteral("not a regular file");
     case SaveProblem::WriterGaveUp:
         return writerFailure;
-    case SaveProblem::Other:
+    case SaveProblem::System:
         break;
     }
-    if (result.ErrorNumber == 0)
-        return QStringLiteral("write error");
-    return QStringLiteral("system error %1").arg(result.ErrorNumber);
+    return EnglishReason(result.Error);
 }

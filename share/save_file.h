@@ -1,34 +1,31 @@
 #pragma once
 
+#include "util/system_file.h"
+
 #include <QIODevice>
 #include <QString>
 
 #include <functional>
 
-// Why a file could not be written. The kinds a user can act on have their own words; any
-// other failure of the system is shown with its error number.
+// Why a file could not be written: what the program itself refuses, or what the system
+// refused (with the system's reason).
 enum class SaveProblem {
     None,
-    NoSpace, // the disk is full
-    NoPermission, // the folder or file may not be written
-    NoFolder, // the folder the file goes into does not exist
-    ReadOnly, // the file system is mounted read-only
     Folder, // the name is a folder's
     NotRegularFile, // the name is a pipe, device or socket, which a saved file must not replace
     WriterGaveUp, // the content could not be produced, with no fault of the disk
-    Other, // any other error number
+    System, // the system refused a call; its reason is in SaveResult::Error
 };
 
 struct SaveResult
 {
     SaveProblem Problem = SaveProblem::None;
-    int ErrorNumber = 0; // the system's errno value, when it gave one
+    SystemError Error; // for SaveProblem::System
 
     bool Ok() const { return Problem == SaveProblem::None; }
+    // The system's reason, or None when the program itself refused.
+    SystemReason Reason() const { return Problem == SaveProblem::System ? Error.Reason : SystemReason::None; }
 };
-
-// The kind of failure an errno value stands for; ENOENT is taken for the missing folder.
-SaveProblem ProblemOfErrorNumber(int errorNumber);
 
 // Writes a file completely or not at all: `write` fills a temporary file beside `path`,
 // which replaces `path` only when the writer, every write, the final flush and the sync

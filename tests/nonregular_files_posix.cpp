@@ -22,12 +22,12 @@ bool MakeNullDevice(const QString &path)
     return RunningAsRoot() && mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
-bool FailFurtherWrites(QFileDevice &file)
+bool FailFurtherWrites(qintptr handle)
 {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     if (full < 0)
         return false;
-    const bool replaced = dup2(full, file.handle()) >= 0;
+    const bool replaced = dup2(full, int(handle)) >= 0;
     close(full);
     return replaced;
 }

@@ -17,7 +17,7 @@ bool MakeNullDevice(const QString &)
     return false;
 }
 
-bool FailFurtherWrites(QFileDevice &)
+bool FailFurtherWrites(qintptr)
 {
     return false;
 }

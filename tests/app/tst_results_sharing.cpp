@@ -607,7 +607,8 @@ void TestResultsSharing::unwritablePathIsReported_data()
         if (!OnWindows())
             QTest::addRow("%s where no file can be made", name)
                 << key << QStringLiteral("/proc/gruselomat") + suffix
-                << saveFailed(QStringLiteral("/proc/gruselomat") + suffix, "Das System meldet den Fehler Nummer 2.");
+                << saveFailed(QStringLiteral("/proc/gruselomat") + suffix,
+                              "In diesem Ordner lässt sich keine Datei anlegen.");
     }
 }
 

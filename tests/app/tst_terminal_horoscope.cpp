@@ -19,20 +19,40 @@ struct Run
     QByteArray Err;
 };
 
-// The program as a terminal user starts it: no display of any kind.
-Run RunProgram(const QStringList &arguments)
+// The environment of a terminal user: no display of any kind.
+QProcessEnvironment WithoutDisplay()
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         environment.remove(QLatin1String(name));
     // The program must choose a platform that needs no display by itself.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+Run RunProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+               const QString &folder = QString())
+{
+    QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(GM_PROGRAM), arguments);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Run RunProgram(const QStringList &arguments)
+{
+    return RunProcess(QStringLiteral(GM_PROGRAM), arguments, WithoutDisplay());
+}
+
+// The program started by a shell, which can hand it bytes that are no UTF-8 and redirect
+// its output: `script` sees the program as $0 and `parameters` as $1, $2, ...
+Run RunInShell(const QString &script, const QStringList &parameters, const QString &folder)
+{
+    return RunProcess(QStringLiteral("/bin/sh"), QStringList{"-c", script, QStringLiteral(GM_PROGRAM)} + parameters,
+                      WithoutDisplay(), folder);
 }
 
 } // namespace
@@ -44,8 +64,6 @@ class TestTerminalHoroscope : public QObject
 
 private slots:
     void initTestCase();
-    void recognised_data();
-    void recognised();
     void oneWeekAsText();
     void wholeHoroscopeAsText();
     void pdfWithoutDisplay_data();
@@ -54,6 +72,12 @@ private slots:
     void badCommandLines();
     void pdfOnFullOrReadOnlyDisk_data();
     void pdfOnFullOrReadOnlyDisk();
+    void fileNamesAreBytes_data();
+    void fileNamesAreBytes();
+    void windowWithoutDisplay_data();
+    void windowWithoutDisplay();
+    void standardOutputFails_data();
+    void standardOutputFails();
 
 private:
     QTemporaryDir m_dir;
@@ -65,26 +89,6 @@ void TestTerminalHoroscope::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
     m_pipeMade = MakeNamedPipe(m_dir.filePath(QStringLiteral("pipe")));
-}
-
-void TestTerminalHoroscope::recognised_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("terminal");
-    QTest::newRow("nothing") << QStringList{} << false;
-    QTest::newRow("unknown option stays ignored") << QStringList{"--fullscreen"} << false;
-    QTest::newRow("--horoscope") << QStringList{"--horoscope", "1,1,1,1,1"} << true;
-    QTest::newRow("--horoscope=") << QStringList{"--horoscope=1,1,1,1,1"} << true;
-    QTest::newRow("--week alone") << QStringList{"--week", "3"} << true;
-    QTest::newRow("--pdf= alone") << QStringList{"--pdf=x.pdf"} << true;
-    QTest::newRow("no prefix match") << QStringList{"--horoscopes", "--weeks"} << false;
-}
-
-void TestTerminalHoroscope::recognised()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, terminal);
-    QCOMPARE(IsHoroscopeCommand(arguments), terminal);
 }
 
 void TestTerminalHoroscope::oneWeekAsText()
@@ -181,7 +185,7 @@ void TestTerminalHoroscope::badCommandLines_data()
                                  << "question 1 has the answers 1 to 9; 0 is none of them";
     QTest::newRow("not a number") << QStringList{"--horoscope", "1,1,x,1,1"}
                                   << "--horoscope takes answer numbers separated by commas, not '1,1,x,1,1'";
-    QTest::newRow("no answers") << QStringList{"--horoscope"} << "Missing value after '--horoscope'.";
+    QTest::newRow("no answers") << QStringList{"--horoscope"} << "--horoscope needs a value (see gruselomat --help)";
     QTest::newRow("week 0") << QStringList{"--horoscope", "1,1,1,1,1", "--week", "0"}
                             << "--week takes a week from 1 to 24, not 0";
     QTest::newRow("week 25") << QStringList{"--horoscope", "1,1,1,1,1", "--week=25"}
@@ -191,25 +195,38 @@ void TestTerminalHoroscope::badCommandLines_data()
     QTest::newRow("week without answers")
         << QStringList{"--week", "3"} << "--week and --pdf need --horoscope A,B,C,D,E";
     QTest::newRow("stray argument") << QStringList{"--horoscope", "1,1,1,1,1", "heute"}
-                                    << "unexpected argument 'heute'";
-    QTest::newRow("unknown option") << QStringList{"--horoscope", "1,1,1,1,1", "--farbe"} << "Unknown option 'farbe'.";
+                                    << "unexpected argument 'heute' (see gruselomat --help)";
+    QTest::newRow("unknown option") << QStringList{"--horoscope", "1,1,1,1,1", "--farbe"}
+                                    << "unknown option '--farbe' (see gruselomat --help)";
+    // Refused before any window, where Qt would abort without a display.
+    QTest::newRow("a typo of --horoscope")
+        << QStringList{"--hroscope", "1,1,1,1,1"} << "unknown option '--hroscope' (see gruselomat --help)";
+    QTest::newRow("a single dash") << QStringList{"-horoscope", "1,1,1,1,1"}
+                                   << "unknown option '-horoscope' (see gruselomat --help)";
+    QTest::newRow("a stray argument alone")
+        << QStringList{"heute"} << "unexpected argument 'heute' (see gruselomat --help)";
+    QTest::newRow("an escape sequence echoed") << QStringList{"--horoscope", "1\x1b[31mRED"}
+                                               << "--horoscope takes answer numbers separated by commas, not "
+                                                  "'1\\033[31mRED'";
+    QTest::newRow("a newline echoed") << QStringList{"--hor\noscope"}
+                                      << "unknown option '--hor\\noscope' (see gruselomat --help)";
     QTest::newRow("week twice") << QStringList{"--horoscope", "1,1,1,1,1", "--week", "1", "--week", "2"}
                                 << "--week is given more than once";
     QTest::newRow("pdf in a missing folder")
         << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", missing}
-        << QStringLiteral("cannot write %1: the folder does not exist").arg(missing);
+        << QStringLiteral("cannot write '%1': the folder does not exist").arg(missing);
     QTest::newRow("pdf onto a folder") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", folder}
-                                       << QStringLiteral("cannot write %1: is a folder").arg(folder);
+                                       << QStringLiteral("cannot write '%1': is a folder").arg(folder);
     // Never opened, so it never blocks, and it stays a pipe.
     if (m_pipeMade)
         QTest::newRow("pdf onto a named pipe") << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", pipe}
-                                               << QStringLiteral("cannot write %1: not a regular file").arg(pipe);
+                                               << QStringLiteral("cannot write '%1': not a regular file").arg(pipe);
     // Linux's /proc is there, but takes no new file. On Windows
     // the path names a missing folder on the current drive.
     if (!OnWindows())
         QTest::newRow("pdf where no file can be made")
             << QStringList{"--horoscope", "1,1,1,1,1", "--pdf", "/proc/gruselomat.pdf"}
-            << "cannot write /proc/gruselomat.pdf: system error 2";
+            << "cannot write '/proc/gruselomat.pdf': no file can be made in this folder";
     QTest::newRow("bad week before a pdf")
         << QStringList{"--horoscope", "1,1,1,1,1", "--week", "99", "--pdf", m_dir.filePath(QStringLiteral("never.pdf"))}
         << "--week takes a week from 1 to 24, not 99";
@@ -250,9 +267,112 @@ void TestTerminalHoroscope::pdfOnFullOrReadOnlyDisk()
         QSKIP(qPrintable(run.SkipReason));
     QCOMPARE(run.Status, 2);
     QCOMPARE(run.Out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: cannot write %1: %2\n").arg(path, reason));
+    QCOMPARE(QString::fromUtf8(run.Err), QStringLiteral("gruselomat: cannot write '%1': %2\n").arg(path, reason));
     QCOMPARE(run.Left, QStringList());
     QVERIFY(QDir(folder).removeRecursively());
+}
+
+void TestTerminalHoroscope::fileNamesAreBytes_data()
+{
+    // Names as printf formats, so that a byte that is no UTF-8 can be written as \374.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder"); // made before the run, when not empty
+    QTest::addColumn<QByteArray>("left"); // what is in the folder after the run, as bytes
+    QTest::addColumn<QString>("complaint");
+    const QString refused = QStringLiteral("gruselomat: cannot write '%1': the name is not valid UTF-8, in which the "
+                                           "program names files\n");
+    QTest::newRow("a Latin-1 name") << "M\\374ller.pdf"
+                                    << "" << QByteArray() << refused.arg("M\\374ller.pdf");
+    QTest::newRow("in a Latin-1 folder that is there")
+        << "M\\374ller/h.pdf"
+        << "M\\374ller" << QByteArray("./M\xfcller\n") << refused.arg("M\\374ller/h.pdf");
+    QTest::newRow("a UTF-8 name") << "M\\303\\274ller.pdf"
+                                  << "" << QByteArray("./M\xc3\xbcller.pdf\n") << "";
+    QTest::newRow("a name like an option") << "-h"
+                                           << "" << QByteArray("./-h\n") << "";
+}
+
+void TestTerminalHoroscope::fileNamesAreBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, left);
+    QFETCH(QString, complaint);
+    if (OnWindows())
+        QSKIP("Windows hands the program its arguments as UTF-16");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The shell lists what is left as bytes, and takes it away again.
+    const Run run = RunInShell(QStringLiteral("name=$(printf \"x$1\"); folder=$(printf \"x$2\")\n"
+                                              "[ -z \"$2\" ] || mkdir \"${folder#x}\" || exit 99\n"
+                                              "\"$0\" --horoscope 1,1,1,1,1 --pdf \"${name#x}\"; status=$?\n"
+                                              "find . -mindepth 1 -maxdepth 2; rm -rf ./* ./.[!.]*; exit $status"),
+                               {name, folder}, dir.path());
+    QCOMPARE(QString::fromUtf8(run.Err), complaint);
+    QCOMPARE(run.Status, complaint.isEmpty() ? 0 : 2);
+    QCOMPARE(run.Out, left);
+}
+
+void TestTerminalHoroscope::windowWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, or empty for Qt's own choice
+    QTest::addColumn<bool>("wayland"); // with a WAYLAND_DISPLAY where nothing answers
+    QTest::newRow("X11 without DISPLAY") << "xcb" << false;
+    QTest::newRow("Qt's own choice without DISPLAY") << "" << false;
+    QTest::newRow("Wayland where no compositor answers") << "wayland" << true;
+    QTest::newRow("a platform plugin that is not there") << "gruselomat-none" << false;
+}
+
+void TestTerminalHoroscope::windowWithoutDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, wayland);
+    if (OnWindows())
+        QSKIP("Windows' own platform needs no display to be reached");
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (wayland) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("gruselomat-nobody"));
+    }
+    const Run run = RunProcess(QStringLiteral(GM_PROGRAM), {}, environment);
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Out, QByteArray());
+    const QString which = platform.isEmpty() ? QString() : QStringLiteral(" (QT_QPA_PLATFORM='%1')").arg(platform);
+    QCOMPARE(QString::fromUtf8(run.Err),
+             QStringLiteral("gruselomat: cannot open the window: no display answers%1; run it on a virtual one with "
+                            "xvfb-run -a gruselomat, or use gruselomat --horoscope A,B,C,D,E in the terminal\n")
+                 .arg(which));
+}
+
+void TestTerminalHoroscope::standardOutputFails_data()
+{
+    QTest::addColumn<QString>("redirect");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    for (const auto &[name, redirect, reason] : {std::tuple{"full", ">/dev/full", "no space left on the device"},
+                                                 std::tuple{"closed", ">&-", "it is not open"}}) {
+        QTest::addRow("--help, %s", name) << redirect << QStringList{"--help"} << reason;
+        QTest::addRow("--version, %s", name) << redirect << QStringList{"--version"} << reason;
+        QTest::addRow("the horoscope, %s", name) << redirect << QStringList{"--horoscope", "1,1,1,1,1"} << reason;
+    }
+}
+
+void TestTerminalHoroscope::standardOutputFails()
+{
+    QFETCH(QString, redirect);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    if (OnWindows())
+        QSKIP("no /dev/full, and no shell to close standard output");
+    const Run run = RunInShell(QStringLiteral("exec \"$0\" \"$@\" ") + redirect, arguments, m_dir.path());
+    QCOMPARE(QString::fromUtf8(run.Err),
+             QStringLiteral("gruselomat: cannot write to standard output: %1\n").arg(reason));
+    QCOMPARE(run.Status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestTerminalHoroscope)

@@ -124,8 +124,9 @@ command-line)
   for line in "  Right, Up       next week on the results page" "  --version       show the version and exit"; do
     grep -qxF -- "$line" <<<"$out" || fail "--help lacks: $line"
   done
-  out=$(run_bare --unknown --help) || fail "--help after another argument exits with $?"
-  [ "$(head -n 1 <<<"$out")" = "Usage: gruselomat [--help | --version]" ] || fail "--help after another argument"
+  status=0; out=$(run_bare --unknown --help 2>&1 >/dev/null) || status=$?
+  [ "$status" = 2 ] && [ "$out" = "gruselomat: unknown option '--unknown' (see gruselomat --help)" ] \
+    || fail "an unknown option before --help: status $status, said: $out"
   out=$(run_bare --horoscope 1,1,1,1,1 --week 24) || fail "--horoscope exits with $?"
   [ "$(head -n 3 <<<"$out")" = $'24. Woche\n\nGesundheit' ] || fail "--horoscope printed: $(head -n 3 <<<"$out")"
   status=0; out=$(run_bare --horoscope 1,1,1 2>&1 >/dev/null) || status=$?

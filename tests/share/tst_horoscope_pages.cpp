@@ -213,7 +213,7 @@ void TestHoroscopePages::unwritablePathLeavesNothing_data()
     // the path names a missing folder on the current drive.
     if (!OnWindows())
         QTest::newRow("a file system without files")
-            << QStringLiteral("/proc/gruselomat-test.pdf") << "Das System meldet den Fehler Nummer 2.";
+            << QStringLiteral("/proc/gruselomat-test.pdf") << "In diesem Ordner lässt sich keine Datei anlegen.";
 }
 
 void TestHoroscopePages::unwritablePathLeavesNothing()

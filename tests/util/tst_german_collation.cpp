@@ -77,6 +77,7 @@ void TestGermanCollation::ordersByItsRules_data()
     // After l, a middle dot joins the letter as an accent; elsewhere it is punctuation.
     QTest::newRow("middle dot after l as an accent") << u"l·a"_qs << u"la"_qs << 1;
     QTest::newRow("middle dot after a shared l") << u"al·a"_qs << u"ala"_qs << 1;
+    QTest::newRow("middle dot joins a final l") << u"al·"_qs << u"al,"_qs << -1;
     QTest::newRow("middle dot after L as well") << u"L·a"_qs << u"l·A"_qs << 0;
     QTest::newRow("middle dot elsewhere as punctuation") << u"a·a"_qs << u"aa"_qs << -1;
 
