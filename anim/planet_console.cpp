@@ -25,23 +25,6 @@ constexpr int32_t ReceiveTail = RequestLast + LingerTicks;
 // until then in tens, so the last of them goes as the linger begins.
 constexpr int32_t ReceiveEnd = ReceiveTail + 1;
 
-// Functions rather than QString globals: a literal costs nothing to hand out, and no
-// constructor runs before main.
-QString RequestText()
-{
-    return QStringLiteral("Anfrage gesendet, warte auf Antwort...");
-}
-
-QString DoneText()
-{
-    return QStringLiteral("fertig");
-}
-
-QString AbortedText()
-{
-    return QStringLiteral("abgebrochen");
-}
-
 // Dash runs are cut from this, so no run can outgrow the console line.
 const QString &Dashes()
 {
@@ -54,6 +37,13 @@ void Rename(QString &name, const QString &head)
 {
     if (LeftChars(name, 1) == u"V")
         name = head + MidChars(name, 4, -1);
+}
+
+// A status whose text is its word alone.
+void Show(PlanetLine &shown, PlanetStatus status)
+{
+    shown.Status = status;
+    shown.StatusText = StatusWord(status);
 }
 
 void EnterState(PlanetRecord &planet)
@@ -83,24 +73,25 @@ void EnterState(PlanetRecord &planet)
 void ActInState(PlanetRecord &planet)
 {
     const int32_t c = planet.Counter;
-    QString &status = planet.Shown.Status;
+    PlanetLine &shown = planet.Shown;
     if (c >= 1 && c <= WaitLast) {
-        status.clear();
+        Show(shown, PlanetStatus::Silent);
         if (c >= planet.RequestDelay)
             planet.Counter = WaitLast;
     } else if (c >= RequestFirst && c <= RequestLast) {
-        status = RequestText();
+        Show(shown, PlanetStatus::Requested);
         if (c >= CheckedAdd(planet.AnswerDelay, WaitLast))
             planet.Counter = planet.ReceiveDuration > 0 ? RequestLast : NoAnswer;
     } else if (c >= ReceiveFirst && c <= ReceiveLast) {
-        status = ProgressBar(planet.ReceiveDuration, c);
+        shown.Status = PlanetStatus::Receiving;
+        shown.StatusText = ProgressBar(planet.ReceiveDuration, c);
         if (c >= CheckedAdd(planet.ReceiveDuration, ReceiveTail))
             planet.Counter = ReceiveLast;
     } else if (c == Done) {
-        status = DoneText();
+        Show(shown, PlanetStatus::Done);
         planet.Counter = Finished;
     } else if (c == Aborted) {
-        status = AbortedText();
+        Show(shown, PlanetStatus::Aborted);
         planet.Counter = Finished;
     }
 }
@@ -136,5 +127,23 @@ QString ProgressBar(int32_t receiveDuration, int32_t counter)
     const int32_t after = CheckedSub(CheckedAdd(receiveDuration, ReceiveEnd), counter) / 10;
     const int32_t total = receiveDuration / 10;
     const int32_t before = CheckedSub(total, after);
-    return QStringLiteral("empfange Daten [") + LeftChars(Dashes(), before) + u'|' + LeftChars(Dashes(), after) + u']';
+    return StatusWord(PlanetStatus::Receiving) + QStringLiteral(" [") + LeftChars(Dashes(), before) + u'|'
+        + LeftChars(Dashes(), after) + u']';
+}
+
+QString StatusWord(PlanetStatus status)
+{
+    switch (status) {
+    case PlanetStatus::Silent:
+        break;
+    case PlanetStatus::Requested:
+        return QStringLiteral("Anfrage gesendet, warte auf Antwort...");
+    case PlanetStatus::Receiving:
+        return QStringLiteral("empfange Daten");
+    case PlanetStatus::Done:
+        return QStringLiteral("fertig");
+    case PlanetStatus::Aborted:
+        return QStringLiteral("abgebrochen");
+    }
+    return {};
 }

@@ -19,5 +19,8 @@ void ResetPlanets(PlanetList &planets);
 // One tick for records 1..N in order. True when every planet has finished in this tick.
 bool AdvancePlanets(PlanetList &planets);
 
-// Status caption in the reception state (Counter 4001..6000).
+// Status caption in the reception state (Counter 4001..6000): the status's word, then the bar.
 QString ProgressBar(int32_t receiveDuration, int32_t counter);
+
+// The console's word for a status ("empfange Daten", "fertig"); empty for Silent.
+QString StatusWord(PlanetStatus status);

@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <vector>
 
-// What one console line shows: the planet's caption, its status and the status colour.
+// Where a planet's console line stands, as its status shows it.
+enum class PlanetStatus { Silent, Requested, Receiving, Done, Aborted };
+
+// What one console line shows: the planet's caption, its status, the status's text and colour.
 struct PlanetLine
 {
     QString Name;
-    QString Status;
+    PlanetStatus Status = PlanetStatus::Silent;
+    QString StatusText;
     TColor StatusColour = Colours::Black;
 };
 

@@ -138,17 +138,7 @@ GM_INLINE_BODY StarDot AdvanceStarBody(Star &star, int32_t width, int32_t height
     return dot;
 }
 
-GM_FOR_EXTENSION("sse3") StarDot AdvanceStarSse3(Star &star, int32_t width, int32_t height)
-{
-    return AdvanceStarBody(star, width, height);
-}
-
-StarDot AdvanceStarBaseline(Star &star, int32_t width, int32_t height)
-{
-    return AdvanceStarBody(star, width, height);
-}
-
-StarDot (*const AdvanceStarChosen)(Star &, int32_t, int32_t) = CpuHasSse3() ? AdvanceStarSse3 : AdvanceStarBaseline;
+const auto AdvanceStarChosen = FastPath<AdvanceStarBody>::ForSse3();
 
 }
 

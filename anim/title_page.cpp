@@ -62,29 +62,8 @@ GM_INLINE_BODY void CopyGreyPixelsBody(const uint8_t *from, const uint8_t *end, 
         *to = GreyRgb(*from);
 }
 
-GM_FOR_EXTENSION("avx2") void CopyPixelsAvx2(const QRgb *from, const QRgb *end, QRgb *to)
-{
-    CopyPixelsBody(from, end, to);
-}
-
-void CopyPixelsBaseline(const QRgb *from, const QRgb *end, QRgb *to)
-{
-    CopyPixelsBody(from, end, to);
-}
-
-GM_FOR_EXTENSION("avx2") void CopyGreyPixelsAvx2(const uint8_t *from, const uint8_t *end, QRgb *to)
-{
-    CopyGreyPixelsBody(from, end, to);
-}
-
-void CopyGreyPixelsBaseline(const uint8_t *from, const uint8_t *end, QRgb *to)
-{
-    CopyGreyPixelsBody(from, end, to);
-}
-
-void (*const CopyPixels)(const QRgb *, const QRgb *, QRgb *) = CpuHasAvx2() ? CopyPixelsAvx2 : CopyPixelsBaseline;
-void (*const CopyGreyPixels)(const uint8_t *, const uint8_t *, QRgb *) = CpuHasAvx2() ? CopyGreyPixelsAvx2
-                                                                                      : CopyGreyPixelsBaseline;
+const auto CopyPixels = FastPath<CopyPixelsBody>::ForAvx2();
+const auto CopyGreyPixels = FastPath<CopyGreyPixelsBody>::ForAvx2();
 
 }
 

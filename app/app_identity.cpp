@@ -1,10 +1,17 @@
 #include "app/app_identity.h"
 
+#include "assets/program_pictures.h"
 #include "platform/error_guard.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QWindow>
+
+#include <iterator>
 
 namespace {
 
@@ -47,14 +54,54 @@ private:
     }
 };
 
+// The drawn sizes of the icon, read each time they are asked for and never kept: the window
+// system takes its own copy of every size, and seven kept pictures would be a third of a MiB.
+class CompiledInIconEngine : public QIconEngine
+{
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : AppIconSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // The smallest drawn size that covers the request, else the largest, scaled down.
+        int chosen = AppIconSizes[std::size(AppIconSizes) - 1];
+        for (int drawn : AppIconSizes) {
+            if (drawn >= size.width() && drawn >= size.height()) {
+                chosen = drawn;
+                break;
+            }
+        }
+        QPixmap picture = QPixmap::fromImage(
+            CompiledInPng(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(AppId)).arg(chosen)));
+        if (picture.width() > size.width() || picture.height() > size.height())
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return picture;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine *clone() const override { return new CompiledInIconEngine; }
+};
+
 }
 
 QIcon AppIcon()
 {
-    QIcon icon;
-    for (int size : AppIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(AppId)).arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new CompiledInIconEngine);
 }
 
 void ApplyAppIdentity()

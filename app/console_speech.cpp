@@ -1,18 +1,14 @@
 #include "app/console_speech.h"
 
+#include "anim/planet_console.h"
 #include "util/checked.h"
 
 namespace {
 
-// The console's words for the states worth hearing; the bar itself is left out.
-QString SpokenState(const QString &status)
+// The states worth hearing; the bar's moves within the reception are left out.
+bool IsSpoken(PlanetStatus status)
 {
-    static const QString receiving = QStringLiteral("empfange Daten");
-    if (status.startsWith(receiving))
-        return receiving;
-    if (status == QLatin1String("fertig") || status == QLatin1String("abgebrochen"))
-        return status;
-    return {};
+    return status == PlanetStatus::Receiving || status == PlanetStatus::Done || status == PlanetStatus::Aborted;
 }
 
 } // namespace
@@ -25,11 +21,10 @@ void ConsoleSpeech::Begin(const QString &opening)
 
 void ConsoleSpeech::Note(const PlanetLine &before, const PlanetLine &after)
 {
-    const QString state = SpokenState(after.Status);
-    if (state.isEmpty() || state == SpokenState(before.Status))
+    if (!IsSpoken(after.Status) || after.Status == before.Status)
         return;
     // The name as the console shows it, colon included: "Venus:" has become "Virus:" by its end.
-    m_waiting << after.Name + QLatin1Char(' ') + state;
+    m_waiting << after.Name + QLatin1Char(' ') + StatusWord(after.Status);
 }
 
 QString ConsoleSpeech::Due()

@@ -14,7 +14,7 @@
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
 #include "platform/widget_colours.h"
-#include "platform/window_manager_frame.h"
+#include "platform/window_system.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 #include "widgets/glyph_button.h"
@@ -78,19 +78,6 @@ QTimer *NewTimer(Taa *owner, int intervalMs, void (Taa::*tick)())
 }
 
 } // namespace
-
-std::unique_ptr<Taa> Taa::Create(const ContentTables &tables, quint32 randomSeed)
-{
-    std::unique_ptr<Taa> window(new Taa(randomSeed));
-    try {
-        window->FormCreate(tables);
-    } catch (const BrokenContent &broken) {
-        window.reset();
-        ShowMessageBox(broken.message());
-        return nullptr;
-    }
-    return window;
-}
 
 std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 randomSeed)
 {
@@ -214,13 +201,6 @@ void Taa::SetFormFonts()
     LaDosOutro->setFont(ProgramFont(13, true));
 }
 
-void Taa::FormCreate(const ContentTables &tables)
-{
-    PlaceWindow();
-    StartTitlePage();
-    FinishPages(tables);
-}
-
 void Taa::PlaceWindow()
 {
     LayOutPages(*this);
@@ -291,8 +271,8 @@ void Taa::SwitchPage()
 void Taa::CheckProc()
 {
     int32_t chosen = 0;
-    for (int32_t i = 1; i <= QuestionButtonCount(); ++i) {
-        if (At(QuestionButtons, i)->isChecked())
+    for (int32_t q = 1; q <= High(State.ChosenAnswers); ++q) {
+        if (At(State.ChosenAnswers, q) > 0)
             chosen = CheckedAdd(chosen, 1);
     }
     BuBerechnen->setEnabled(chosen == AnswerCount);
@@ -302,8 +282,10 @@ void Taa::CheckProc()
 void Taa::UpdateCategoryOrder()
 {
     std::vector<bool> chosen(std::size_t(QuestionButtonCount()) + 1, false);
-    for (int32_t i = 1; i <= QuestionButtonCount(); ++i)
-        chosen[std::size_t(i)] = At(QuestionButtons, i)->isChecked();
+    for (int32_t q = 1; q <= High(State.ChosenAnswers); ++q) {
+        if (const int32_t answer = At(State.ChosenAnswers, q); answer > 0)
+            At(chosen, answer) = true;
+    }
     ComputeTextOrder(chosen, High(At(State.CategoryTexts, 1)), State.CategoryOrder);
 }
 

@@ -43,23 +43,21 @@ enum class KeyRoute { Ignored, Paging, Hotkey };
 enum class WeekStep { Back, Forward };
 
 // The main window: every control of the program, and the program's state apart from them
-// in State. A new window is built by Create, which runs FormCreate (the pages, fit, centring, tab 1) before it
-// returns. Handlers are public so that tests drive them directly; signals and timers
-// only forward to them, each through the error guard. A screen reader sees a frame, the
-// role of an application's main window.
+// in State. A new window is built and shown by CreateShown. Handlers are public so that tests drive them directly;
+// signals and timers only forward to them, each through the error guard. A screen reader sees a frame, the role of an
+// application's main window.
 class Taa : public QWidget
 {
     Q_OBJECT
 
 public:
-    // nullptr after the message box when the tables are broken; the window is then
-    // never shown and the program ends.
-    static std::unique_ptr<Taa> Create(const ContentTables &tables, quint32 randomSeed);
-    // The same window, already shown: the program's start. It goes on screen before its
-    // fonts are loaded, at its final place and size; the title page is built when this
-    // returns, so the first frame the event loop paints is that of a window built before
-    // showing. The questionnaire and the results, which that frame does not show, are built
-    // right after it, or at once by EnsurePagesBuilt.
+    // The program's start, the form's create handler: the window goes on screen before its
+    // fonts are loaded, at its final place and size (fit around its pages, centred on the work
+    // area); the title page is built and tab 1 selected when this returns, so the first frame
+    // the event loop paints is that of a window built before showing. The questionnaire and the
+    // results, which that frame does not show, are built right after it, or at once by
+    // EnsurePagesBuilt. nullptr after the message box when the tables are broken; no window
+    // is then shown and the program ends.
     static std::unique_ptr<Taa> CreateShown(const ContentTables &tables, quint32 randomSeed);
     ~Taa() override;
 
@@ -111,15 +109,13 @@ public:
     // The week as the page shows it ("3. Woche"), with the text that has the focus after it
     // ("3. Woche. Geld: …"); empty before the first week.
     QString WeekAnnouncement() const;
+    // The text of a category (1 to 6) in the week shown, as its label shows it.
+    QString ShownWeekText(int32_t category) const;
 
     // Opens the hidden window modally and returns once it is closed; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };
     // What the hidden window's button may do to this window.
     MaintenanceActions HiddenWindowActions();
-
-    // Start-up: pages, fit around them, centre on the work area, tab 1, back buttons off.
-    // Throws BrokenContent from the page construction.
-    void FormCreate(const ContentTables &tables);
 
     // Builds what CreateShown left for after the first frame, if it is not built yet. The
     // handlers that can reach those pages (the page switch, the window's keys) call it first.
@@ -182,7 +178,7 @@ private:
     explicit Taa(quint32 randomSeed);
     // The controls of the form, measuring no text.
     void CreateFormControls();
-    // FormCreate in three parts: the window's final place and size; the fonts (which loads
+    // The start in three parts: the window's final place and size; the fonts (which loads
     // them), the tab strip and tab 1; the content of the hidden pages.
     void PlaceWindow();
     void StartTitlePage();

@@ -23,14 +23,16 @@ void ShowCaption(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-void ShowPlanetLines(const PlanetList &planets, const PlanetRowList &rows, ConsoleSpeech &voice)
+// The lines as `planets` has them now; `before` is the table as the last tick left it.
+void ShowPlanetLines(const PlanetList &before, const PlanetList &planets, const PlanetRowList &rows,
+                     ConsoleSpeech &voice)
 {
     for (int32_t i = 1; i <= High(planets); ++i) {
         const PlanetLine &shown = At(planets, i).Shown;
         const PlanetRow &row = At(rows, i);
-        voice.Note(PlanetLine{row.NameLabel->text(), row.StatusLabel->text()}, shown);
+        voice.Note(At(before, i).Shown, shown);
         ShowCaption(row.NameLabel, shown.Name);
-        ShowCaption(row.StatusLabel, shown.Status);
+        ShowCaption(row.StatusLabel, shown.StatusText);
         if (TextColour(row.StatusLabel) != shown.StatusColour)
             SetTextColour(row.StatusLabel, shown.StatusColour);
     }
@@ -105,15 +107,16 @@ void Taa::TimerDosTimer()
 {
     if (PaDos->isHidden())
         BeginRun(*this);
+    const PlanetList before = State.PlanetTable;
     bool finished = false;
     try {
         finished = AdvancePlanets(State.PlanetTable);
     } catch (...) {
         // The planets stepped before the failing one show their new state.
-        ShowPlanetLines(State.PlanetTable, PlanetRows, ConsoleVoice);
+        ShowPlanetLines(before, State.PlanetTable, PlanetRows, ConsoleVoice);
         throw;
     }
-    ShowPlanetLines(State.PlanetTable, PlanetRows, ConsoleVoice);
+    ShowPlanetLines(before, State.PlanetTable, PlanetRows, ConsoleVoice);
     if (finished) {
         EndRun(*this);
         return;

@@ -2,9 +2,8 @@
 
 #include "app/results_sharing.h"
 #include "content/content_tables.h"
-#include "platform/text_measure.h"
+#include "share/horoscope.h"
 #include "util/checked.h"
-#include "util/string_helpers.h"
 #include "widgets/glyph_button.h"
 #include "widgets/panel.h"
 #include "widgets/spoken_notice.h"
@@ -22,18 +21,17 @@ void Taa::StepWeek(WeekStep step)
     const bool forward = step == WeekStep::Forward;
     int32_t &week = State.WeekNumber;
     week = forward ? CheckedAdd(week, int32_t{1}) : CheckedSub(week, int32_t{1});
-    for (int32_t k = 1; k <= CategoryCount; ++k) {
-        const int32_t text = At(At(State.CategoryOrder, k), week);
-        At(CategoryTextLabels, k)->setText(DisplayText(At(At(State.CategoryTexts, k), text)));
-    }
+    State.ShownOrder = State.CategoryOrder;
+    State.ShownAnswers = State.ChosenAnswers;
+    for (int32_t k = 1; k <= CategoryCount; ++k)
+        At(CategoryTextLabels, k)->setText(ShownWeekText(k));
     const bool back = week > 1;
     BuMinusL->setEnabled(back);
     BuMinusR->setEnabled(back);
     const bool ahead = week < High(At(State.CategoryTexts, 1));
     BuPlusL->setEnabled(ahead);
     BuPlusR->setEnabled(ahead);
-    LaSeiteNr->setText(Int64ToText(week) + QStringLiteral(". Woche"));
-    // Copies and printouts must carry what the page shows, even after the order changes.
+    LaSeiteNr->setText(WeekHeading(week));
     if (Sharing)
         Sharing->WeekFilled();
     // A step moves no focus: the reader is told what the page now shows.
@@ -45,14 +43,19 @@ QString Taa::WeekAnnouncement() const
 {
     if (State.WeekNumber < 1)
         return {};
-    QString said = LaSeiteNr->text();
+    QString said = WeekHeading(State.WeekNumber);
     for (int32_t k = 1; k <= CategoryCount; ++k) {
-        const QLabel *text = At(CategoryTextLabels, k);
-        if (text->hasFocus())
+        if (At(CategoryTextLabels, k)->hasFocus())
             said += QStringLiteral(". ") + At(CategoryCaptions(), k - 1).simplified() + QStringLiteral(": ")
-                + text->text().simplified();
+                + ShownWeekText(k).simplified();
     }
     return said;
+}
+
+QString Taa::ShownWeekText(int32_t category) const
+{
+    const int32_t text = At(At(State.ShownOrder, category), State.WeekNumber);
+    return ShownText(At(At(State.CategoryTexts, category), text));
 }
 
 void Taa::HandleArrowKey(int key)

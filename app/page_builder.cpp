@@ -139,15 +139,19 @@ Panel *NewQuestionPanel(Taa &aa, const QuestionnaireItem &question, const std::v
     return panel;
 }
 
-void AddAnswer(Taa &aa, Panel *panel, const QuestionnaireItem &answer, int32_t &nextTop)
+void AddAnswer(Taa &aa, Panel *panel, int32_t question, const QuestionnaireItem &answer, int32_t &nextTop)
 {
     const int32_t lines = High(answer.Lines);
     const int32_t height = CheckedMul(lines, LineHeight);
     auto *button = new AnswerButton(DisplayText(answer.Text), panel);
     button->setGeometry(0, nextTop, WidestLine(aa.font(), answer.Lines) + 20, height);
-    QObject::connect(button, &QRadioButton::toggled, &aa, [&aa](bool chosen) {
+    const int32_t number = answer.Number;
+    QObject::connect(button, &QRadioButton::toggled, &aa, [&aa, question, number](bool chosen) {
         if (chosen)
-            Guarded([&aa] { aa.CheckProc(); });
+            Guarded([&] {
+                At(aa.State.ChosenAnswers, question) = number;
+                aa.CheckProc();
+            });
     });
     aa.QuestionButtons.push_back(button);
     panel->resize(panel->width(), button->y() + button->height());
@@ -160,13 +164,15 @@ void BuildQuestionnaire(Taa &aa, const QString &table)
     Panel *panel = nullptr;
     int32_t nextTop = 0;
     aa.QuestionButtons.assign(1, nullptr);
+    aa.State.ChosenAnswers.assign(1, 0);
     for (const QuestionnaireItem &item : ParseQuestionnaire(table)) {
         if (item.IsQuestion) {
             panel = NewQuestionPanel(aa, item, panels);
             panels.push_back(panel);
+            aa.State.ChosenAnswers.push_back(0);
             nextTop = CheckedMul(High(item.Lines), LineHeight);
         } else {
-            AddAnswer(aa, panel, item, nextTop);
+            AddAnswer(aa, panel, High(aa.State.ChosenAnswers), item, nextTop);
         }
     }
 }

@@ -15,11 +15,19 @@
 // controls. Lists are 1-based, element 0 unused.
 struct ProgramState
 {
+    // Per question, 1-based: the number of its chosen answer counted over the whole
+    // questionnaire (its place in the window's QuestionButtons), 0 while it is unanswered.
+    std::vector<int32_t> ChosenAnswers;
     // The week shown: 0 until the first computation, then 1 to the number of texts per pool.
     int32_t WeekNumber = 0;
     std::vector<PieceArray> CategoryTexts;
     std::vector<OrderArray> CategoryOrder;
-    // Parallel to the window's PlanetRows, which show these records.
+    // The order and the answers the results page was filled from at its last step. An answer
+    // click or the hidden window changes the order without a step, and the page keeps its texts.
+    std::vector<OrderArray> ShownOrder;
+    std::vector<int32_t> ShownAnswers;
+    // Parallel to the window's PlanetRows, which show these records; each line's Status is the
+    // console's state as a value.
     PlanetList PlanetTable;
     StarVector StarList;
     // The first letter of the hidden window's key sequence has just been pressed.

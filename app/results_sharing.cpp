@@ -111,25 +111,25 @@ ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
 
 void ResultsSharing::WeekFilled()
 {
-    m_shownOrder = m_aa.State.CategoryOrder;
-    m_shownAnswers.clear();
-    for (int32_t i = 1; i <= m_aa.QuestionButtonCount(); ++i) {
-        if (At(m_aa.QuestionButtons, i)->isChecked() && i <= High(m_answerTexts))
-            m_shownAnswers << At(m_answerTexts, i);
-    }
     UpdateAvailability();
 }
 
 bool ResultsSharing::Available() const
 {
-    const int32_t weeks = High(At(m_aa.State.CategoryTexts, 1));
-    return m_aa.PaTexte->isVisible() && At(m_aa.MainTabStrip->Tabs, ResultsTab).Enabled && !m_shownOrder.empty()
-        && m_aa.State.WeekNumber >= 1 && m_aa.State.WeekNumber <= weeks;
+    const ProgramState &state = m_aa.State;
+    const int32_t weeks = High(At(state.CategoryTexts, 1));
+    return m_aa.PaTexte->isVisible() && At(m_aa.MainTabStrip->Tabs, ResultsTab).Enabled && !state.ShownOrder.empty()
+        && state.WeekNumber >= 1 && state.WeekNumber <= weeks;
 }
 
 Horoscope ResultsSharing::ShownHoroscope() const
 {
-    return MakeHoroscope(m_aa.State.CategoryTexts, m_shownOrder, m_shownAnswers);
+    QStringList answers;
+    for (int32_t q = 1; q <= High(m_aa.State.ShownAnswers); ++q) {
+        if (const int32_t answer = At(m_aa.State.ShownAnswers, q); answer > 0)
+            answers << At(m_answerTexts, answer);
+    }
+    return MakeHoroscope(m_aa.State.CategoryTexts, m_aa.State.ShownOrder, answers);
 }
 
 void ResultsSharing::UpdateAvailability()
@@ -160,7 +160,7 @@ void ResultsSharing::CopyWeek()
     data->setHtml(WeekHtml(week));
     QGuiApplication::clipboard()->setMimeData(data);
     // A copy changes nothing on the screen; a screen reader is told.
-    m_aa.Notice->Say(m_aa.LaSeiteNr->text() + QStringLiteral(" kopiert."));
+    m_aa.Notice->Say(WeekHeading(m_aa.State.WeekNumber) + QStringLiteral(" kopiert."));
 }
 
 void ResultsSharing::SaveWeekPicture()

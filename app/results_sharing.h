@@ -62,7 +62,7 @@ public:
     // documents folder.
     std::function<QString(QStandardPaths::StandardLocation)> StandardFolder;
 
-    // The page was just filled with a week: remember the order and answers it came from.
+    // The page was just filled with a week.
     void WeekFilled();
     // True while the results page is shown with a week on it.
     bool Available() const;
@@ -88,7 +88,5 @@ private:
 
     Taa &m_aa;
     std::vector<QString> m_answerTexts; // stored answer texts by answer number, 1-based
-    std::vector<OrderArray> m_shownOrder;
-    QStringList m_shownAnswers;
     std::map<QStandardPaths::StandardLocation, QString> m_lastFolders; // by standard location: pictures, documents
 };

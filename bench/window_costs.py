@@ -2,7 +2,7 @@
 """Running costs of Gruselomat next to bare Qt windows that do the same visible work.
 
 Usage: bench/window_costs.py BUILD_DIR [--pairs N] [--pairs-2x N] [--starts N]
-                             [--visible-starts N] [--only-visible]
+                             [--visible-starts N] [--only-visible] [--settle S]
                              [--seconds S] [--warm-up S] [--program PATH]
 
 Every figure comes from alternating runs of the program and of the references in one
@@ -12,12 +12,13 @@ session, so that the machine's load at the time falls on both sides alike:
   - peak resident memory (VmHWM) at 1x and 2x;
   - processor time while the window is unmapped, title page selected;
   - time from starting the process to the window's first frame flushed to the screen;
-  - time from starting the process to its window being visible, seen from outside.
-The references are bench/bare_timer_window: a 790 x 650 QWidget repainted by an empty
-10 ms timer, once only where the title page lies ("bare") and once wholly ("bare-whole");
-for the visible window, bench/bare_window, a plain 790 x 650 QWidget that shows itself.
-Each ratio is the median of the ratios of the pairs, not the ratio of the medians; the
-visible window is quoted against the bare window as the ratio of the medians.
+  - time from starting the process to its window being mapped, as an X client sees it, and
+    the peak memory once the program has settled (--settle seconds later).
+The references are bench/bare_timer_window: a bare QApplication with one titled 790 x 650
+QWidget, shown and repainted by an empty 10 ms timer, once only where the title page lies
+("bare") and once wholly ("bare-whole"). The start to a mapped window and the settled peak
+are quoted against bare-whole. Each ratio is the median of the ratios of the pairs, not the
+ratio of the medians.
 Without a display it runs itself under xvfb-run on a screen big enough for 2x.
 """
 
@@ -38,9 +39,12 @@ def parse_arguments():
     parser.add_argument("--pairs", type=int, default=5, help="alternating runs at 1x (default 5)")
     parser.add_argument("--pairs-2x", type=int, default=3, help="alternating runs at 2x (default 3)")
     parser.add_argument("--starts", type=int, default=11, help="alternating starts for the start-up time")
-    parser.add_argument("--visible-starts", type=int, default=5,
-                        help="alternating starts for the visible window (default 5)")
-    parser.add_argument("--only-visible", action="store_true", help="measure the visible window alone")
+    parser.add_argument("--visible-starts", type=int, default=11,
+                        help="alternating starts for the mapped window and the settled peak (default 11)")
+    parser.add_argument("--only-visible", action="store_true",
+                        help="measure the mapped window and the settled peak alone")
+    parser.add_argument("--settle", type=float, default=2,
+                        help="seconds after the window is mapped before the settled peak is read (default 2)")
     parser.add_argument("--seconds", type=float, default=6, help="measured time of each run (default 6)")
     parser.add_argument("--warm-up", type=float, default=3, help="time before measuring (default 3)")
     parser.add_argument("--program", help="the program to measure instead of BUILD/gruselomat, such as another build")
@@ -57,10 +61,8 @@ def programs(build, program):
 
 
 def visible_programs(build, program):
-    return {
-        "gruselomat": [program or os.path.join(build, "gruselomat")],
-        "bare-window": [os.path.join(build, "bench", "bare_window")],
-    }
+    commands = programs(build, program)
+    return {"gruselomat": commands["gruselomat"], "bare-whole": commands["bare-whole"]}
 
 
 def environment(scale, **extra):
@@ -160,10 +162,12 @@ def start_once(command):
         process.wait()
 
 
-def visible_once(command, poll=0.01):
-    """Seconds from starting the process to the first time `xdotool search --onlyvisible`
-    finds its window, asked every `poll` seconds from the start: the moment the window is
-    mapped, as a user or a test script outside the process sees it."""
+def visible_once(command, settle, poll=0.01):
+    """{visible, peak}: seconds from starting the process to the first time
+    `xdotool search --onlyvisible` finds its window, and the peak memory `settle` seconds
+    later. The search is repeated every `poll` seconds from the start (xdotool's own --sync
+    waits half a second between searches): the moment the window is mapped, as a user or a
+    test script outside the process sees it."""
     start = time.monotonic()
     process = subprocess.Popen(command, env=environment(1), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -172,7 +176,9 @@ def visible_once(command, poll=0.01):
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
                                    capture_output=True, text=True).stdout.split()
             if found:
-                return time.monotonic() - start
+                visible = time.monotonic() - start
+                time.sleep(settle)
+                return {"visible": visible, "peak": peak_mib(process.pid)}
             if process.poll() is not None:
                 raise StartFailed(f"{command[0]} ended with status {process.returncode} before showing a window")
             time.sleep(max(0.0, poll - (time.monotonic() - asked)))
@@ -202,11 +208,14 @@ def median(results, name, key=None):
 
 def print_visible(args):
     commands = visible_programs(args.build, args.program)
-    visible = alternating(list(commands), args.visible_starts, lambda n: visible_once(commands[n]))
-    program, bare = median(visible, "gruselomat"), median(visible, "bare-window")
-    print(f"{'figure':38}{'gruselomat':>12}{'bare-window':>12}{'ratio':>10}")
-    print(f"{'start to visible window (xdotool), s':38}{program:>12.3f}{bare:>12.3f}{program / bare:>9.2f}x")
-    print(f"Medians of {args.visible_starts} alternating starts; the ratio is that of the medians.")
+    names = list(commands)
+    visible = alternating(names, args.visible_starts, lambda n: visible_once(commands[n], args.settle))
+    print(f"{'figure':38}" + "".join(f"{n:>12}" for n in names) + f"{'ratio':>10}")
+    for label, key, form in [("start to mapped window (xdotool), s", "visible", "{:.3f}"),
+                             (f"peak memory {args.settle:g} s after, MiB", "peak", "{:.1f}")]:
+        line = f"{label:38}" + "".join(f"{form.format(median(visible, n, key)):>12}" for n in names)
+        print(line + f"{ratio(visible, key, 'gruselomat', 'bare-whole'):>9.2f}x")
+    print(f"Medians of {args.visible_starts} alternating starts; ratios are medians of the pairs' ratios.")
 
 
 def main():

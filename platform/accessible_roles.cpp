@@ -7,11 +7,40 @@
 
 namespace {
 
-QHash<QString, QAccessible::Role> &Roles()
+using NameOf = QString (*)(const QWidget *);
+
+struct ClassReport
 {
-    static QHash<QString, QAccessible::Role> roles;
+    QAccessible::Role Role = QAccessible::NoRole;
+    NameOf Name = nullptr;
+};
+
+QHash<QString, ClassReport> &Roles()
+{
+    static QHash<QString, ClassReport> roles;
     return roles;
 }
+
+class NamedAccessible : public QAccessibleWidget
+{
+public:
+    NamedAccessible(QWidget *widget, QAccessible::Role role, NameOf name)
+        : QAccessibleWidget(widget, role)
+        , m_name(name)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = m_name(widget());
+        return text;
+    }
+
+private:
+    NameOf m_name;
+};
 
 QHash<const QObject *, QAccessible::Role> &WidgetRoles()
 {
@@ -26,7 +55,10 @@ QAccessibleInterface *RoleFactory(const QString &className, QObject *object)
     const auto found = Roles().constFind(className);
     if (found == Roles().cend() || !object || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), *found);
+    auto *widget = static_cast<QWidget *>(object);
+    if (found->Name)
+        return new NamedAccessible(widget, found->Role, found->Name);
+    return new QAccessibleWidget(widget, found->Role);
 }
 
 void InstallRoleFactory()
@@ -39,10 +71,10 @@ void InstallRoleFactory()
 
 } // namespace
 
-void ReportClassInRole(const QMetaObject &cls, QAccessible::Role role)
+void ReportClassInRole(const QMetaObject &cls, QAccessible::Role role, NameOf name)
 {
     InstallRoleFactory();
-    Roles().insert(QString::fromLatin1(cls.className()), role);
+    Roles().insert(QString::fromLatin1(cls.className()), ClassReport{role, name});
 }
 
 void ReportWidgetInRole(QWidget *widget, QAccessible::Role role)

@@ -10,7 +10,3 @@ class QWidget;
 // as its native window exists. Null margins where there is no such window manager, no X11,
 // or no answer in time.
 QMargins AskWindowManagerForFrame(const QWidget *window);
-
-// True where the window system places top-level windows itself and ignores a program's
-// position (a Wayland compositor).
-bool WindowSystemPlacesWindows();

@@ -11,8 +11,3 @@ QMargins AskWindowManagerForFrame(const QWidget *window)
     const QWindow *handle = window->windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }
-
-bool WindowSystemPlacesWindows()
-{
-    return false;
-}

@@ -99,8 +99,3 @@ QMargins AskWindowManagerForFrame(const QWidget *window)
     }
     return {};
 }
-
-bool WindowSystemPlacesWindows()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}

@@ -1,46 +1,15 @@
 #include "widgets/spoken_notice.h"
 
+#include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMetaObject>
-
-namespace {
-
-class SpokenNoticeAccessible : public QAccessibleWidget
-{
-public:
-    explicit SpokenNoticeAccessible(SpokenNotice *notice)
-        : QAccessibleWidget(notice, QAccessible::Notification)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<SpokenNotice *>(widget())->Spoken();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *SpokenNoticeFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(SpokenNotice::staticMetaObject.className()) && object && object->isWidgetType())
-        return new SpokenNoticeAccessible(static_cast<SpokenNotice *>(object));
-    return nullptr;
-}
-
-} // namespace
 
 SpokenNotice::SpokenNotice(QWidget *parent)
     : QWidget(parent)
 {
-    static bool factoryInstalled = false;
-    if (!factoryInstalled) {
-        QAccessible::installFactory(SpokenNoticeFactory);
-        factoryInstalled = true;
-    }
+    ReportClassInRole(staticMetaObject, QAccessible::Notification,
+                      [](const QWidget *notice) { return static_cast<const SpokenNotice *>(notice)->Spoken(); });
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // A pixel in the corner that paints nothing: the window looks the same while it is shown.

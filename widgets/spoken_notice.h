@@ -19,8 +19,6 @@ public:
     void Say(const QString &text);
     // Sends the waiting message now; the event loop does it by itself.
     void Flush();
-    // What was said last, or is waiting to be said.
-    QString Text() const { return m_pending.isEmpty() ? m_text : m_pending; }
     QString Spoken() const { return m_text; }
 
 private:

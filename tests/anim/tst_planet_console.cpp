@@ -17,6 +17,7 @@ const QString BuiltInTable =
 const QString RequestText = QStringLiteral("Anfrage gesendet, warte auf Antwort...");
 // The status colours as the forms store them, red in the lowest byte; written out, not
 // taken from the program, so that a changed colour shows.
+constexpr TColor Black = 0;
 constexpr TColor Yellow = 65535; // RGB 255, 255, 0
 constexpr TColor Aqua = 16776960; // RGB 0, 255, 255
 constexpr TColor Lime = 65280; // RGB 0, 255, 0
@@ -99,7 +100,7 @@ public:
         return -1;
     }
     PlanetRecord &Planet(const QString &name) { return planets[Index(name)]; }
-    QString Status(const QString &name) { return Planet(name).Shown.Status; }
+    QString Status(const QString &name) { return Planet(name).Shown.StatusText; }
     TColor Colour(const QString &name) { return Planet(name).Shown.StatusColour; }
 
     QList<PlanetRow> rows;
@@ -126,7 +127,7 @@ Phases TracePhases(const QString &table)
     PlanetRecord &p = console.planets[1];
     while (p.Counter < 9000 && console.tick < 100000) {
         console.Tick();
-        const QString s = p.Shown.Status;
+        const QString s = p.Shown.StatusText;
         if (p.Counter >= 9000) {
             ph.finishTick = console.tick;
             ph.finalText = s;
@@ -221,6 +222,7 @@ void TestPlanetConsole::lifeOfEveryBuiltInPlanet()
     QCOMPARE(console.tick, finishTick);
     QCOMPARE(console.Status(name), finalText);
     QCOMPARE(console.Colour(name), finalColour);
+    QCOMPARE(console.Planet(name).Shown.Status, showsBar ? PlanetStatus::Done : PlanetStatus::Aborted);
     QCOMPARE(sawBar, showsBar);
     QVERIFY(showsBar ? IsBar(previous) : previous == RequestText);
 
@@ -243,25 +245,31 @@ void TestPlanetConsole::runEndsWhenTheLastPlanetFinishes()
 void TestPlanetConsole::merkuhrStatusByTick_data()
 {
     QTest::addColumn<int>("tick");
+    QTest::addColumn<PlanetStatus>("phase");
     QTest::addColumn<QString>("status");
     QTest::addColumn<TColor>("colour");
-    QTest::newRow("70 still the request") << 70 << RequestText << Yellow;
-    QTest::newRow("71 marker at the left end") << 71 << QStringLiteral("empfange Daten [|--------------]") << Aqua;
-    QTest::newRow("80 marker still left") << 80 << PlanetBar(0, 14) << Aqua;
-    QTest::newRow("81 one dash before") << 81 << PlanetBar(1, 13) << Aqua;
-    QTest::newRow("219 marker at the right end") << 219 << PlanetBar(14, 0) << Aqua;
-    QTest::newRow("220 fertig") << 220 << QStringLiteral("fertig") << Lime;
+    QTest::newRow("30 still waiting") << 30 << PlanetStatus::Silent << QString() << Black;
+    QTest::newRow("70 still the request") << 70 << PlanetStatus::Requested << RequestText << Yellow;
+    QTest::newRow("71 marker at the left end")
+        << 71 << PlanetStatus::Receiving << QStringLiteral("empfange Daten [|--------------]") << Aqua;
+    QTest::newRow("80 marker still left") << 80 << PlanetStatus::Receiving << PlanetBar(0, 14) << Aqua;
+    QTest::newRow("81 one dash before") << 81 << PlanetStatus::Receiving << PlanetBar(1, 13) << Aqua;
+    QTest::newRow("219 marker at the right end") << 219 << PlanetStatus::Receiving << PlanetBar(14, 0) << Aqua;
+    QTest::newRow("220 fertig") << 220 << PlanetStatus::Done << QStringLiteral("fertig") << Lime;
+    QTest::newRow("300 fertig stays") << 300 << PlanetStatus::Done << QStringLiteral("fertig") << Lime;
 }
 
 void TestPlanetConsole::merkuhrStatusByTick()
 {
     QFETCH(int, tick);
+    QFETCH(PlanetStatus, phase);
     QFETCH(QString, status);
     QFETCH(TColor, colour);
     Console console(BuiltInTable);
     console.RunTo(tick);
     const PlanetLine &line = console.Planet(QStringLiteral("Merkuhr")).Shown;
-    QCOMPARE(line.Status, status);
+    QCOMPARE(line.Status, phase);
+    QCOMPARE(line.StatusText, status);
     QCOMPARE(line.StatusColour, colour);
 }
 
@@ -286,7 +294,7 @@ void TestPlanetConsole::markerMovesOneDashEveryTenTicks()
     int longestRun = 0;
     while (p.Counter < 9000) {
         console.Tick();
-        const QString s = p.Shown.Status;
+        const QString s = p.Shown.StatusText;
         if (!IsBar(s))
             continue;
         ++k;
@@ -416,7 +424,8 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     const auto snapshot = [&console] {
         QStringList s;
         for (const PlanetRecord &p : std::span(console.planets).subspan(1))
-            s << p.Shown.Name << p.Shown.Status << QString::number(p.Shown.StatusColour) << QString::number(p.Counter);
+            s << p.Shown.Name << p.Shown.StatusText << QString::number(p.Shown.StatusColour)
+              << QString::number(p.Counter);
         return s;
     };
     const QStringList finished = snapshot();
@@ -429,7 +438,7 @@ void TestPlanetConsole::secondRunEndsAtOnceUntilReset()
     console.tick = 0;
     console.Tick();
     for (const PlanetRecord &p : std::span(console.planets).subspan(1))
-        QCOMPARE(p.Shown.Status, QString());
+        QCOMPARE(p.Shown.StatusText, QString());
     QCOMPARE(console.RunToEnd(), end);
     QCOMPARE(snapshot(), finished);
 }
@@ -477,7 +486,7 @@ void TestPlanetConsole::overflowAbandonsTheTick()
     Console console(table);
     console.RunTo(failingTick - 1);
     QVERIFY_THROWS_EXCEPTION(GmError, console.Tick());
-    QCOMPARE(console.planets[1].Shown.Status, statusLeft);
+    QCOMPARE(console.planets[1].Shown.StatusText, statusLeft);
 }
 
 QTEST_MAIN(TestPlanetConsole)

@@ -20,6 +20,16 @@ inline std::unique_ptr<Taa> ShownMainWindow(const ContentTables &tables = Conten
     return aa;
 }
 
+// The main window started as the program starts it, with what it builds after the first
+// frame built at once: for tests that need neither an active window nor the event loop.
+inline std::unique_ptr<Taa> StartedMainWindow(const ContentTables &tables = ContentTables::BuiltIn(), quint32 seed = 1)
+{
+    std::unique_ptr<Taa> aa = Taa::CreateShown(tables, seed);
+    if (aa)
+        aa->EnsurePagesBuilt();
+    return aa;
+}
+
 // What a user does to reach the results: a click on the compute button, the console run to
 // its end by its own tick handler, then a click on the results tab. Check
 // QTest::currentTestFailed() after it.

@@ -1,6 +1,7 @@
 #include "tests/app/soak_driver.h"
 
 #include "app/main_window.h"
+#include "tests/app/shown_main_window.h"
 #include "app/page_builder.h"
 #include "app/results_sharing.h"
 #include "hidden/hidden_window.h"
@@ -75,7 +76,7 @@ QString ErrorText(const std::exception_ptr &error)
 SoakDriver::SoakDriver(quint32 windowSeed)
 {
     SetMessageSink([this](const QString &text) { m_messages << text; });
-    std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), windowSeed);
+    std::unique_ptr<Taa> aa = StartedMainWindow(ContentTables::BuiltIn(), windowSeed);
     if (!aa)
         return;
     // Ticks come from the stream alone; a real timer firing would make runs unrepeatable.

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "shown_main_window.h"
 #include "app/window_placement.h"
 #include "content/category_pools.h"
 #include "content/content_tables.h"
@@ -114,8 +115,8 @@ private slots:
     void checkProcEnablesComputeAtFiveAnswers_data();
     void checkProcEnablesComputeAtFiveAnswers();
 
-    void shownBeforeBuiltLooksBuiltBeforeShown_data();
-    void shownBeforeBuiltLooksBuiltBeforeShown();
+    void pagesAfterTheFirstFrameLookBuiltAtOnce_data();
+    void pagesAfterTheFirstFrameLookBuiltAtOnce();
     void hiddenPagesFollowTheFirstFrameOrComeWhenReached_data();
     void hiddenPagesFollowTheFirstFrameOrComeWhenReached();
 
@@ -136,7 +137,7 @@ void TestMainWindow::init()
     FailOnAnyWarning();
     m_visibleWindowsAtMessage = -1;
     m_messages.Start([this] { m_visibleWindowsAtMessage = int(VisibleTopLevels().size()); });
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 1);
     QVERIFY2(m_aa, qPrintable(m_messages.Joined()));
 }
 
@@ -148,7 +149,6 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::showActive()
 {
-    m_aa->show();
     QVERIFY(QTest::qWaitForWindowActive(m_aa.get()));
 }
 
@@ -490,7 +490,7 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
     QVERIFY(m_messages.Texts.isEmpty());
 }
 
-void TestMainWindow::shownBeforeBuiltLooksBuiltBeforeShown_data()
+void TestMainWindow::pagesAfterTheFirstFrameLookBuiltAtOnce_data()
 {
     QTest::addColumn<int>("tab");
     QTest::newRow("title page at start") << int(TitleTab);
@@ -498,13 +498,17 @@ void TestMainWindow::shownBeforeBuiltLooksBuiltBeforeShown_data()
     QTest::newRow("results") << int(ResultsTab);
 }
 
-void TestMainWindow::shownBeforeBuiltLooksBuiltBeforeShown()
+void TestMainWindow::pagesAfterTheFirstFrameLookBuiltAtOnce()
 {
     QFETCH(int, tab);
+    // m_aa has had its pages built at once, before its first frame, as a key or a tab
+    // reached early builds them; these follow the first frame, as they do at a plain start.
     showActive();
     const std::unique_ptr<Taa> shownFirst = Taa::CreateShown(ContentTables::BuiltIn(), 1);
     QVERIFY(shownFirst);
     QVERIFY(shownFirst->isVisible());
+    QVERIFY(!shownFirst->PagesBuilt());
+    QVERIFY(QTest::qWaitFor([&] { return shownFirst->PagesBuilt(); }));
     for (Taa *aa : {m_aa.get(), shownFirst.get()}) {
         aa->MainTabStrip->Tabs[ResultsTab].Enabled = true;
         aa->MainTabStrip->SelectTab(tab);
@@ -561,28 +565,20 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow_data()
     QTest::addColumn<QString>("planets");
     QTest::addColumn<int>("shortPool"); // 1..6: that pool loses its last text; 0: none
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("shownBeforeBuilt"); // CreateShown, as the program starts; else Create
     const QString &table = PlanetTableText();
     const QString mars = QStringLiteral("Mars    1 10 30");
-    for (const bool shown : {false, true}) {
-        const char *start = shown ? "shown before built" : "built before shown";
-        QTest::addRow("planet with three fields, %s", start)
-            << QString(table).replace(mars, QStringLiteral("Mars    1 10")) << 0
-            << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars WerteAnzahl=3   Code-Suchmarke => #Planeten")
-            << shown;
-        QTest::addRow("planet entry of blanks only, %s", start)
-            << QString(table).replace(QStringLiteral("Venus   3 18 31"), QStringLiteral("   ")) << 0
-            << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten")
-            << shown;
-        QTest::addRow("planet number whose tenfold overflows, %s", start)
-            << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
-            << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten")
-            << shown;
-        QTest::addRow("pools of 24, 24, 23, 24, 24, 24, %s", start)
-            << table << 3
-            << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz")
-            << shown;
-    }
+    QTest::newRow("planet with three fields")
+        << QString(table).replace(mars, QStringLiteral("Mars    1 10")) << 0
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars WerteAnzahl=3   Code-Suchmarke => #Planeten");
+    QTest::newRow("planet entry of blanks only")
+        << QString(table).replace(QStringLiteral("Venus   3 18 31"), QStringLiteral("   ")) << 0
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=3 WerteAnzahl=0   Code-Suchmarke => #Planeten");
+    QTest::newRow("planet number whose tenfold overflows")
+        << QString(table).replace(mars, QStringLiteral("Mars    1 10 214748365")) << 0
+        << QStringLiteral("Falsche Planeten-Werte:\r\nPlanet=Mars Integer overflow   Code-Suchmarke => #Planeten");
+    QTest::newRow("pools of 24, 24, 23, 24, 24, 24")
+        << table << 3
+        << QStringLiteral("Falsche Texte-Anzahl:\r\n24  24  23  24  24  24     Code-Suchmarke => #TexteAnz");
 }
 
 void TestMainWindow::brokenTablesEndBeforeAnyWindow()
@@ -590,7 +586,6 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow()
     QFETCH(QString, planets);
     QFETCH(int, shortPool);
     QFETCH(QString, message);
-    QFETCH(bool, shownBeforeBuilt);
     m_aa.reset();
     QVERIFY(VisibleTopLevels().isEmpty());
     ContentTables tables = ContentTables::BuiltIn();
@@ -600,7 +595,7 @@ void TestMainWindow::brokenTablesEndBeforeAnyWindow()
         QString &pool = tables.Pools[shortPool - 1];
         pool.truncate(pool.lastIndexOf(QLatin1Char('_')));
     }
-    const std::unique_ptr<Taa> aa = shownBeforeBuilt ? Taa::CreateShown(tables, 1) : Taa::Create(tables, 1);
+    const std::unique_ptr<Taa> aa = Taa::CreateShown(tables, 1);
     QVERIFY(!aa);
     QCOMPARE(m_messages.Texts, QStringList{message});
     QCOMPARE(m_visibleWindowsAtMessage, 0);
@@ -614,7 +609,7 @@ void TestMainWindow::largestPlanetNumberStillBuilds()
     m_aa.reset();
     ContentTables tables = ContentTables::BuiltIn();
     tables.Planets.replace(QStringLiteral("Mars    1 10 30"), QStringLiteral("Mars    1 10 214748364"));
-    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    const std::unique_ptr<Taa> aa = StartedMainWindow(tables, 1);
     QVERIFY(aa);
     QCOMPARE(aa->State.PlanetTable[2].ReceiveDuration, 2147483640);
     QVERIFY(m_messages.Texts.isEmpty());

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "shown_main_window.h"
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
@@ -72,11 +73,10 @@ void TestPageBuilder::initTestCase()
 {
     QStringList messages;
     SetMessageSink([&messages](const QString &text) { messages << text; });
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 1);
     SetMessageSink(nullptr);
     QVERIFY2(m_aa, qPrintable(messages.join(QLatin1Char('|'))));
     Taa &aa = *m_aa;
-    aa.show();
     QVERIFY(QTest::qWaitForWindowExposed(&aa));
     m_questionnaire = ParseQuestionnaire(QuestionTableText());
     m_controls = {
@@ -280,7 +280,7 @@ void TestPageBuilder::multiLineAnswerBreaksItsLine()
 void TestPageBuilder::answersOfOneQuestionExcludeEachOther()
 {
     // Checking answers on a window of its own, so the shared one stays untouched.
-    const std::unique_ptr<Taa> aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    const std::unique_ptr<Taa> aa = StartedMainWindow(ContentTables::BuiltIn(), 1);
     aa->QuestionButtons[1]->click();
     aa->QuestionButtons[10]->click();
     aa->QuestionButtons[2]->click();
@@ -370,7 +370,7 @@ void TestPageBuilder::consoleGrowsWithThePlanetCount()
     QFETCH(int, count);
     ContentTables tables = ContentTables::BuiltIn();
     tables.Planets = planets;
-    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    const std::unique_ptr<Taa> aa = StartedMainWindow(tables, 1);
     QVERIFY(aa);
     QCOMPARE(aa->State.PlanetTable.size(), std::size_t(count + 1));
     QCOMPARE(aa->PaDos->geometry(), QRect(220, 40, 550, count * 18 + 96));
@@ -385,7 +385,7 @@ void TestPageBuilder::identityOrderFollowsThePoolLength()
     ContentTables tables = ContentTables::BuiltIn();
     for (QString &pool : tables.Pools)
         pool = QStringLiteral("_erste Woche_zweite Woche__dritte Woche");
-    const std::unique_ptr<Taa> aa = Taa::Create(tables, 1);
+    const std::unique_ptr<Taa> aa = StartedMainWindow(tables, 1);
     QVERIFY(aa);
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(aa->State.CategoryTexts[k].size(), std::size_t(4));

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/results_sharing.h"
+#include "share/horoscope_text.h"
 #include "shown_main_window.h"
 #include "tabstrip/tab_strip.h"
 #include "tests/share/pdf_tools.h"
@@ -46,18 +47,32 @@ QString PageText(const Taa &aa)
     return text;
 }
 
-QString TerminalWeek(const QList<int> &choices, int week)
+// What `gruselomat --horoscope` prints for the answers, all weeks or only `week`.
+QString TerminalHoroscope(const QList<int> &choices, int week = 0)
 {
     QStringList numbers;
     for (int c : choices)
         numbers << QString::number(c);
+    QStringList arguments{QStringLiteral("--horoscope"), numbers.join(QLatin1Char(','))};
+    if (week > 0)
+        arguments << QStringLiteral("--week") << QString::number(week);
     QProcess process;
-    process.start(QStringLiteral(GM_PROGRAM),
-                  {QStringLiteral("--horoscope"), numbers.join(QLatin1Char(',')), QStringLiteral("--week"),
-                   QString::number(week)});
+    process.start(QStringLiteral(GM_PROGRAM), arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("(the program failed)");
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString TerminalWeek(const QList<int> &choices, int week)
+{
+    return TerminalHoroscope(choices, week);
+}
+
+// A key to whatever has the keyboard focus, as a keyboard user gives it.
+void PressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(receiver, Qt::Key(key), modifiers);
 }
 
 QString ClipboardText()
@@ -116,6 +131,8 @@ private slots:
     void sameTextsOnPageClipboardAndTerminal_data();
     void sameTextsOnPageClipboardAndTerminal();
     void copyKeepsTheWeekShownWhenTheOrderChanges();
+    void answersChosenByKeysGiveTheTerminalsHoroscope_data();
+    void answersChosenByKeysGiveTheTerminalsHoroscope();
     void nothingBeforeAWeekIsShown_data();
     void nothingBeforeAWeekIsShown();
     void menuOpens_data();
@@ -280,6 +297,37 @@ void TestResultsSharing::copyKeepsTheWeekShownWhenTheOrderChanges()
     QVERIFY(TerminalWeek({2, 1, 1, 1, 1}, 2) != shown);
     Press(m_aa.get(), Key::Copy);
     QCOMPARE(ClipboardText(), shown);
+}
+
+void TestResultsSharing::answersChosenByKeysGiveTheTerminalsHoroscope_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::newRow("first answers") << QList<int>{1, 1, 1, 1, 1};
+    QTest::newRow("last answers") << QList<int>{9, 4, 6, 13, 10};
+    QTest::newRow("mixed") << QList<int>{6, 2, 5, 11, 9};
+}
+
+void TestResultsSharing::answersChosenByKeysGiveTheTerminalsHoroscope()
+{
+    QFETCH(QList<int>, choices);
+    Taa &aa = *m_aa;
+    PressKey(&aa, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(aa.MainTabStrip->Selected, QuestionnaireTab);
+    for (int q = 0; q < choices.size(); ++q) {
+        // Tab enters the next question; Home chooses its first answer, each PgDn the next one.
+        PressKey(&aa, Qt::Key_Tab);
+        PressKey(&aa, Qt::Key_Home);
+        for (int step = 1; step < choices[q]; ++step)
+            PressKey(&aa, Qt::Key_PageDown);
+        QCOMPARE(aa.State.ChosenAnswers[std::size_t(q + 1)], QuestionOffsets[q] + choices[q]);
+    }
+    PressKey(&aa, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(aa.TimerDos->isActive());
+    for (int t = 0; aa.TimerDos->isActive() && t < 5000; ++t)
+        aa.TimerDosTimer();
+    PressKey(&aa, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(aa.MainTabStrip->Selected, ResultsTab);
+    QCOMPARE(HoroscopePlainText(aa.Sharing->ShownHoroscope()), TerminalHoroscope(choices));
 }
 
 void TestResultsSharing::nothingBeforeAWeekIsShown_data()

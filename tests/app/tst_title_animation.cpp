@@ -1,6 +1,7 @@
 #include "anim/star_field.h"
 #include "anim/title_page.h"
 #include "app/main_window.h"
+#include "shown_main_window.h"
 #include "content/content_tables.h"
 #include "platform/error_guard.h"
 #include "tabstrip/tab_strip.h"
@@ -93,7 +94,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky_data()
 void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
 {
     QFETCH(quint32, seed);
-    m_aa = Taa::Create(ContentTables::BuiltIn(), seed);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), seed);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     QVERIFY(aa.State.StarList.empty());
@@ -116,7 +117,7 @@ void TestTitleAnimation::tickShowsTheFrameOfTheSeededSky()
 
 void TestTitleAnimation::ticksMoveTheStarsUnderFixedTitleLines()
 {
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 7);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 7);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     aa.TimerSterneTimer();
@@ -133,10 +134,9 @@ void TestTitleAnimation::ticksMoveTheStarsUnderFixedTitleLines()
 
 void TestTitleAnimation::leavingTheTitlePageStopsTheAnimationAndKeepsTheFrame()
 {
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 3);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 3);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
-    aa.show();
     QVERIFY(QTest::qWaitForWindowExposed(&aa));
     QRandomGenerator random(3);
     StarVector stars;
@@ -184,12 +184,11 @@ void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen_data()
 void TestTitleAnimation::starsPauseWhileTheWindowCannotBeSeen()
 {
     QFETCH(bool, minimise);
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 5);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 5);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
-    // Nothing can be seen before the first show, so nothing moves yet.
+    // Nothing can be seen before the window is first exposed, so nothing moves yet.
     QVERIFY(!aa.TimerSterne->isActive());
-    aa.show();
     QVERIFY(QTest::qWaitForWindowExposed(&aa));
     QVERIFY(aa.TimerSterne->isActive());
     aa.TimerSterne->blockSignals(true); // the ticks below are the test's own
@@ -240,7 +239,7 @@ void TestTitleAnimation::imageWithoutAreaIsLeftAlone_data()
 void TestTitleAnimation::imageWithoutAreaIsLeftAlone()
 {
     QFETCH(QSize, size);
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 1);
     QVERIFY(m_aa);
     Taa &aa = *m_aa;
     aa.TimerSterneTimer();

@@ -1,5 +1,6 @@
 #include "app/app_identity.h"
 #include "app/main_window.h"
+#include "tests/app/shown_main_window.h"
 #include "app/page_builder.h"
 #include "hidden/hidden_window.h"
 #include "platform/program_fonts.h"
@@ -44,9 +45,8 @@ void WaylandDrive::initTestCase()
              qPrintable(QGuiApplication::platformName()));
     ApplyAppIdentity();
     LoadProgramFonts();
-    m_aa = Taa::Create(ContentTables::BuiltIn(), 1);
+    m_aa = StartedMainWindow(ContentTables::BuiltIn(), 1);
     QVERIFY(m_aa);
-    m_aa->show();
     // Wayland gives no client a way to activate itself; the window only has to be mapped.
     QVERIFY(QTest::qWaitForWindowExposed(m_aa.get()));
     QCOMPARE(m_aa->size(), QSize(790, 650));
