@@ -146,6 +146,8 @@ public:
     // -> the hidden window's sequence; anything else, or a mouse button held, is ignored.
     KeyRoute FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void HandleArrowKey(int key);
+    // Tells a reader that the week shown is the last (Forward) or the first (Back).
+    void SayWeekEnd(WeekStep step);
     void HandleHotkey(int key);
 
     // True while none of the window's controls that act on keys holds the keyboard focus:
@@ -159,6 +161,9 @@ public:
 
     void TimerSterneTimer();
     void TimerDosTimer();
+
+    // What a reader hears when the window is first active: the open page and the keys.
+    QString StartAnnouncement() const;
 
     // The stars move only while someone can see them: the title tab is selected and the
     // window is exposed (not minimised, unmapped, on another desktop, or covered where
@@ -188,4 +193,6 @@ private:
 
     // The tables of the pages still to build; null once they are built.
     std::unique_ptr<ContentTables> m_pagesLater;
+    // The open page and the keys are said once, when the window is first active.
+    bool m_startSaid = false;
 };
