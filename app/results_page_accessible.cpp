@@ -43,6 +43,14 @@ int32_t TextNumber(const Taa &aa, const QObject *label)
     return 0;
 }
 
+// The same for the pictures the captions are drawn on.
+int32_t PictureNumber(const Taa &aa, const QObject *picture)
+{
+    const std::array<ImageView *, CategoryCount> pictures = CategoryPictures(aa);
+    const auto found = std::find(pictures.begin(), pictures.end(), picture);
+    return found == pictures.end() ? 0 : int32_t(found - pictures.begin()) + 1;
+}
+
 QStringList WrappedLines(const QLabel *label)
 {
     QStringList lines;
@@ -84,6 +92,53 @@ QRect ReadingBand(const Taa &aa, int32_t k)
     return {cell.x(), row.y() + (k - first) * height, cell.width(), height};
 }
 
+// Cell k's lines for the review, in screen coordinates: the caption, then the text's lines,
+// one under the other in the cell's band.
+std::vector<AccessibleLine> CellLines(const Taa &aa, int32_t k)
+{
+    const QLabel *label = At(aa.CategoryTextLabels, k);
+    QStringList texts = WrappedLines(label);
+    texts.prepend(At(CategoryCaptions(), k - 1).simplified());
+    const QRect band = ReadingBand(aa, k);
+    const int32_t height = std::max<int32_t>(1, band.height() / int32_t(texts.size()));
+    const QPoint origin = aa.PaTexte->mapToGlobal(band.topLeft());
+    std::vector<AccessibleLine> lines;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        lines.push_back({texts[i], QRect(origin + QPoint(0, int32_t(i) * height), QSize(band.width(), height))});
+    return lines;
+}
+
+// A picture of the results, which its caption is drawn on: the caption's line is its text.
+class CaptionPictureAccessible : public QAccessibleWidget, public AccessibleLinesText
+{
+public:
+    CaptionPictureAccessible(QWidget *picture, int32_t k)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+        , m_k(k)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    std::vector<AccessibleLine> Lines() const override
+    {
+        const Taa *aa = WindowOfPage(widget()->parentWidget());
+        if (!aa)
+            return {};
+        return {CellLines(*aa, m_k).front()};
+    }
+
+private:
+    int32_t m_k;
+};
+
+// A text of the week: an item of the list, named by its caption and its text; its lines
+// follow its caption's.
 class WeekTextAccessible : public QAccessibleWidget, public AccessibleLinesText
 {
 public:
@@ -120,14 +175,8 @@ public:
         const Taa *aa = WindowOfPage(label()->parentWidget());
         if (!aa)
             return {};
-        QStringList texts = WrappedLines(label());
-        texts.prepend(Caption());
-        const QRect band = ReadingBand(*aa, m_k);
-        const int32_t height = std::max<int32_t>(1, band.height() / int32_t(texts.size()));
-        const QPoint origin = label()->parentWidget()->mapToGlobal(band.topLeft());
-        std::vector<AccessibleLine> lines;
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            lines.push_back({texts[i], QRect(origin + QPoint(0, int32_t(i) * height), QSize(band.width(), height))});
+        std::vector<AccessibleLine> lines = CellLines(*aa, m_k);
+        lines.erase(lines.begin());
         return lines;
     }
 
@@ -212,8 +261,8 @@ private:
     QPointer<QWidget> m_page;
 };
 
-// The page itself, which holds the list of the texts in place of the texts, captions,
-// frames and pictures.
+// The page itself, which holds the list of the texts in place of the texts, and neither the
+// captions (the pictures say them) nor the frames behind the texts.
 class ResultsPageAccessible : public QAccessibleWidget
 {
 public:
@@ -249,13 +298,18 @@ public:
     }
 
 private:
-    // The controls of the page in the tree, from left to right.
+    // The controls of the page in the tree: the row above the texts from left to right, then
+    // the pictures in the order of the texts.
     std::vector<QWidget *> Own() const
     {
         const Taa *aa = WindowOfPage(widget());
         if (!aa)
             return {};
-        return {aa->BuMinusL, aa->BuPlusL, aa->LaSeiteNr, aa->LaPfeiltasten, aa->BuMinusR, aa->BuPlusR};
+        std::vector<QWidget *> own{aa->BuMinusL,      aa->BuPlusL,  aa->LaSeiteNr,
+                                   aa->LaPfeiltasten, aa->BuMinusR, aa->BuPlusR};
+        for (ImageView *picture : CategoryPictures(*aa))
+            own.push_back(picture);
+        return own;
     }
 
     QAccessible::Id m_list;
@@ -274,9 +328,12 @@ QAccessibleInterface *ResultsPageFactory(const QString &, QObject *object)
     if (WindowOfPage(object))
         return new ResultsPageAccessible(static_cast<QWidget *>(object));
     const Taa *aa = WindowOfPage(object->parent());
-    const int32_t k = aa ? TextNumber(*aa, object) : 0;
-    if (k > 0)
+    if (!aa)
+        return nullptr;
+    if (const int32_t k = TextNumber(*aa, object); k > 0)
         return new WeekTextAccessible(static_cast<QLabel *>(object), k);
+    if (const int32_t k = PictureNumber(*aa, object); k > 0)
+        return new CaptionPictureAccessible(static_cast<QWidget *>(object), k);
     return nullptr;
 }
 
@@ -300,4 +357,6 @@ void ExposeResultsPage(Taa &aa)
     ForgetMadeInterface(aa.PaTexte);
     for (int32_t k = 1; k <= CategoryCount; ++k)
         ForgetMadeInterface(At(aa.CategoryTextLabels, k));
+    for (ImageView *picture : CategoryPictures(aa))
+        ForgetMadeInterface(picture);
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -226,27 +227,42 @@ void TestScreenReaderSpeech::reviewReadsTheTitleLinesWhereTheyAreDrawn()
 void TestScreenReaderSpeech::reviewReadsEachTextUnderItsCaption()
 {
     // A review of the screen reads by lines across the whole window: three texts side by
-    // side would run together on one. Each text lies, for the review, in a band of its own,
-    // the bands one under the other in the order of the texts, its caption the first line.
+    // side would run together on one. Each cell lies, for the review, in a band of its own,
+    // the bands one under the other in the order of the texts: the caption, the text of its
+    // picture, then the text's lines.
     runConsole();
     Taa &aa = *m_aa;
     press(Qt::Key_Tab, Qt::ControlModifier);
     const QStringList captions = {"Gesundheit", "Geld", "Beruf", "Liebe", "Ficki-Ficki", "das passiert außerdem"};
+    const QList<QWidget *> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf, aa.ImLiebe, aa.ImFick, aa.ImMinuten};
     const QRect window(aa.mapToGlobal(QPoint(0, 0)), aa.size());
-    const QRect heading(aa.PaTexte->mapToGlobal(QPoint(0, 0)), QSize(aa.PaTexte->width(), 40));
-    int top = heading.bottom();
+    // Each caption is in the tree once, as its picture's name: the label it is drawn by is not.
+    std::function<int(QAccessibleInterface *, const QString &)> named = [&](QAccessibleInterface *iface,
+                                                                            const QString &name) {
+        int found = iface->text(QAccessible::Name) == name ? 1 : 0;
+        for (int i = 0; i < iface->childCount(); ++i)
+            found += named(iface->child(i), name);
+        return found;
+    };
+    for (const QString &caption : captions)
+        QCOMPARE(named(QAccessible::queryAccessibleInterface(aa.PaTexte), caption), 1);
+    int top = aa.PaTexte->mapToGlobal(QPoint(0, 40)).y() - 1;
     for (int k = 1; k <= 6; ++k) {
-        const QList<ReviewLine> lines = ReviewLines(QAccessible::queryAccessibleInterface(aa.CategoryTextLabels[k]));
-        QVERIFY(lines.size() > 2);
-        QCOMPARE(lines.first().Text, captions[k - 1]);
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(pictures[k - 1]);
+        const QList<ReviewLine> caption = ReviewLines(picture);
+        QCOMPARE(caption.size(), 1);
+        QCOMPARE(caption.first().Text, captions[k - 1]);
+        QCOMPARE(picture->text(QAccessible::Name), captions[k - 1]);
+        const QList<ReviewLine> text = ReviewLines(QAccessible::queryAccessibleInterface(aa.CategoryTextLabels[k]));
+        QVERIFY(text.size() > 1);
         QString joined;
-        for (const ReviewLine &line : lines.mid(1))
+        for (const ReviewLine &line : text)
             joined += line.Text;
         QCOMPARE(joined.remove(' '), aa.CategoryTextLabels[k]->text().simplified().remove(' '));
-        for (const ReviewLine &line : lines) {
+        for (const ReviewLine &line : caption + text) {
             QVERIFY2(line.Place.top() > top, qPrintable(line.Text));
             QVERIFY(window.contains(line.Place));
-            QCOMPARE(line.Place.left(), aa.CategoryTextLabels[k]->mapToGlobal(QPoint(0, 0)).x() - 5);
+            QCOMPARE(line.Place.left(), pictures[k - 1]->mapToGlobal(QPoint(0, 0)).x());
             top = line.Place.bottom();
         }
     }
