@@ -6,6 +6,7 @@
 #include "platform/error_guard.h"
 #include "platform/focus_return.h"
 #include "platform/print_dialog.h"
+#include "platform/take_out.h"
 #include "widgets/panel.h"
 #include "widgets/spoken_notice.h"
 #include "share/horoscope_pages.h"
@@ -15,22 +16,19 @@
 #include "util/checked.h"
 
 #include <QAction>
-#include <QClipboard>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
 #include <QPointer>
 #include <QStandardPaths>
 
-#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -168,10 +166,7 @@ void ResultsSharing::CopyWeek()
         return;
     const Horoscope horoscope = ShownHoroscope();
     const HoroscopeWeek &week = At(horoscope.Weeks, m_aa.State.WeekNumber - 1);
-    auto *data = new QMimeData;
-    data->setText(WeekPlainText(week));
-    data->setHtml(WeekHtml(week));
-    QGuiApplication::clipboard()->setMimeData(data);
+    PutOnClipboard(WeekPlainText(week), WeekHtml(week));
     // A copy changes nothing on the screen; a screen reader is told.
     m_aa.Notice->Say(m_aa.LaSeiteNr->text() + QStringLiteral(" kopiert."));
 }
@@ -180,49 +175,61 @@ void ResultsSharing::SaveWeekPicture()
 {
     if (!Available())
         return;
-    AskForFile(QStringLiteral("Woche als Bild speichern"),
-               QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber), QStandardPaths::PicturesLocation,
-               QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"), [this](const QString &path) {
-                   if (path.isEmpty())
-                       return;
-                   // The page as it is on the screen, at the screen's pixel ratio.
-                   const QPixmap picture = m_aa.PaTexte->grab();
-                   const SaveResult result =
-                       SaveFileCompletely(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
-                   if (FinishSave(QStandardPaths::PicturesLocation, path, result))
-                       return;
-                   ReportSaveFailure(path,
-                                     GermanSaveReason(result, QStringLiteral("Das Bild konnte nicht erzeugt werden.")));
-               });
+    // The page as it is on the screen when the file is written, at the screen's pixel ratio.
+    SaveFile({QStringLiteral("Woche als Bild speichern"),
+              QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber), QStandardPaths::PicturesLocation,
+              QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"),
+              [this](QIODevice &file) { return m_aa.PaTexte->grab().save(&file, "PNG"); },
+              QStringLiteral("Das Bild konnte nicht erzeugt werden.")});
 }
 
 void ResultsSharing::SaveHoroscopePdf()
 {
     if (!Available())
         return;
-    AskForFile(QStringLiteral("Horoskop als PDF speichern"), QStringLiteral("Gruselomat-Horoskop.pdf"),
-               QStandardPaths::DocumentsLocation, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"),
-               [this](const QString &path) {
-                   if (path.isEmpty())
-                       return;
-                   const SaveResult result = WriteHoroscopePdf(path, ShownHoroscope());
-                   if (FinishSave(QStandardPaths::DocumentsLocation, path, result))
-                       return;
-                   ReportSaveFailure(path, GermanSaveReason(result, QString::fromUtf8(PdfWriterFailureGerman)));
-               });
+    SaveFile({QStringLiteral("Horoskop als PDF speichern"), QStringLiteral("Gruselomat-Horoskop.pdf"),
+              QStandardPaths::DocumentsLocation, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"),
+              [this](QIODevice &file) { return WriteHoroscopePdf(file, ShownHoroscope()); },
+              QString::fromUtf8(PdfWriterFailureGerman)});
 }
 
 void ResultsSharing::PrintHoroscope()
 {
     if (!Available())
         return;
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setDocName(QStringLiteral("Gruselomat-Horoskop"));
-    SetUpPrinter(*printer, [this, printer](bool accepted) {
-        if (accepted)
-            PrintOn(*printer);
-    });
+    HandOutPrintout({QStringLiteral("Gruselomat-Horoskop"), SetUpPrinter,
+                     [this](QPrinter &printer) { PrintOn(printer); },
+                     [this] { return HoroscopePrintHtml(ShownHoroscope()); }});
+}
+
+void ResultsSharing::SaveFile(const SharedFile &shared)
+{
+    FileHandOut file;
+    file.Request = {shared.Title, QDir(SuggestedFolder(shared.Location)).filePath(shared.FileName), shared.Filter,
+                    shared.Suffix};
+    // The dialog may outlive the window that asked.
+    file.ChoosePath = [self = QPointer<ResultsSharing>(this)](const SaveRequest &request,
+                                                              std::function<void(const QString &)> chosen) {
+        if (self)
+            self->ChooseSaveFile(request, [self, chosen = std::move(chosen)](const QString &path) {
+                if (self)
+                    chosen(path);
+            });
+    };
+    file.WriteAt = [this, shared](const QString &path) {
+        const SaveResult result = SaveFileCompletely(path, shared.Write);
+        if (!FinishSave(shared.Location, path, result))
+            ReportSaveFailure(path, GermanSaveReason(result, shared.WriterFailure));
+    };
+    file.Bytes = [shared]() -> std::optional<QByteArray> {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !shared.Write(buffer))
+            return std::nullopt;
+        return bytes;
+    };
+    file.BytesFailed = [this, shared] { ReportSaveFailure(shared.FileName, shared.WriterFailure); };
+    HandOutFile(file);
 }
 
 void ResultsSharing::PrintOn(QPrinter &printer)
@@ -245,9 +252,7 @@ void ResultsSharing::PrintOn(QPrinter &printer)
                                        .arg(target));
 }
 
-void ResultsSharing::AskForFile(const QString &title, const QString &fileName,
-                                QStandardPaths::StandardLocation location, const QString &filter, const QString &suffix,
-                                std::function<void(const QString &)> chosen)
+QString ResultsSharing::SuggestedFolder(QStandardPaths::StandardLocation location)
 {
     QString folder = m_lastFolders[location];
     if (folder.isEmpty())
@@ -255,12 +260,7 @@ void ResultsSharing::AskForFile(const QString &title, const QString &fileName,
     // A dialog pointed at a folder that isn't there opens wherever the program was started.
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    // The dialog may outlive the window that asked.
-    ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix},
-                   [self = QPointer<ResultsSharing>(this), chosen = std::move(chosen)](const QString &path) {
-                       if (self)
-                           chosen(path);
-                   });
+    return folder;
 }
 
 bool ResultsSharing::FinishSave(QStandardPaths::StandardLocation location, const QString &path,

@@ -75,8 +75,21 @@ private:
     void UpdateAvailability();
     // Prints on a printer that the user has set up.
     void PrintOn(QPrinter &printer);
-    void AskForFile(const QString &title, const QString &fileName, QStandardPaths::StandardLocation location,
-                    const QString &filter, const QString &suffix, std::function<void(const QString &)> chosen);
+    // A file of the results as the user is asked for it, and how its content is written.
+    struct SharedFile
+    {
+        QString Title;
+        QString FileName;
+        QStandardPaths::StandardLocation Location;
+        QString Filter;
+        QString Suffix;
+        std::function<bool(QIODevice &)> Write;
+        QString WriterFailure; // said when Write gave up
+    };
+    void SaveFile(const SharedFile &shared);
+    // Where a dialog for a kind of file starts: the folder of the last save that succeeded,
+    // else the standard folder, else the home folder.
+    QString SuggestedFolder(QStandardPaths::StandardLocation location);
     // Remembers the folder of a save that succeeded; true when it did.
     bool FinishSave(QStandardPaths::StandardLocation location, const QString &path, const SaveResult &result);
     void ReportSaveFailure(const QString &path, const QString &reason);
