@@ -112,7 +112,7 @@ public:
     // ("3. Woche. Geld: …"); empty before the first week.
     QString WeekAnnouncement() const;
 
-    // Opens the hidden window modally and returns once it is closed; tests replace it.
+    // Opens the hidden window modally and returns while it is open; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };
     // What the hidden window's button may do to this window.
     MaintenanceActions HiddenWindowActions();
