@@ -6,7 +6,6 @@
 #include "platform/program_fonts.h"
 #include "util/checked.h"
 
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
@@ -17,19 +16,12 @@ namespace {
 
 // The title lines are drawn into the picture; a reader's review of the screen reads them
 // where they are drawn, line by line.
-class TitleAccessible : public QAccessibleWidget, public AccessibleLinesText
+class TitleAccessible : public AccessibleLinesWidget
 {
 public:
     explicit TitleAccessible(QWidget *view)
-        : QAccessibleWidget(view, QAccessible::Graphic)
+        : AccessibleLinesWidget(view, QAccessible::Graphic)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     std::vector<AccessibleLine> Lines() const override

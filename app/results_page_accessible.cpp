@@ -109,20 +109,13 @@ std::vector<AccessibleLine> CellLines(const Taa &aa, int32_t k)
 }
 
 // A picture of the results, which its caption is drawn on: the caption's line is its text.
-class CaptionPictureAccessible : public QAccessibleWidget, public AccessibleLinesText
+class CaptionPictureAccessible : public AccessibleLinesWidget
 {
 public:
     CaptionPictureAccessible(QWidget *picture, int32_t k)
-        : QAccessibleWidget(picture, QAccessible::Graphic)
+        : AccessibleLinesWidget(picture, QAccessible::Graphic)
         , m_k(k)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     std::vector<AccessibleLine> Lines() const override
@@ -139,20 +132,13 @@ private:
 
 // A text of the week: an item of the list, named by its caption and its text; its lines
 // follow its caption's.
-class WeekTextAccessible : public QAccessibleWidget, public AccessibleLinesText
+class WeekTextAccessible : public AccessibleLinesWidget
 {
 public:
     WeekTextAccessible(QLabel *label, int32_t k)
-        : QAccessibleWidget(label, QAccessible::ListItem)
+        : AccessibleLinesWidget(label, QAccessible::ListItem)
         , m_k(k)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
