@@ -21,16 +21,17 @@ namespace {
 // The texts side by side in one row of the page.
 constexpr int32_t TextsPerRow = 3;
 
-// The results page of each window, by the page's widget.
-QHash<const QObject *, QPointer<Taa>> &Windows()
+// The window of each results page, by the page's widget.
+QHash<const QObject *, QPointer<QWidget>> &Windows()
 {
-    static QHash<const QObject *, QPointer<Taa>> windows;
+    static QHash<const QObject *, QPointer<QWidget>> windows;
     return windows;
 }
 
+// Null also while the window is being destroyed, when it is no Taa any more.
 Taa *WindowOfPage(const QObject *page)
 {
-    return Windows().value(page).data();
+    return qobject_cast<Taa *>(Windows().value(page).data());
 }
 
 // The number (1-based) of a text label on its window's page, 0 if it is none.
@@ -94,7 +95,7 @@ QRect ReadingBand(const Taa &aa, int32_t k)
 
 // Cell k's lines for the review, in screen coordinates: the caption, then the text's lines,
 // one under the other in the cell's band.
-std::vector<AccessibleLine> CellLines(const Taa &aa, int32_t k)
+std::vector<AccessibleLine> CellLinesOf(const Taa &aa, int32_t k)
 {
     const QLabel *label = At(aa.CategoryTextLabels, k);
     QStringList texts = WrappedLines(label);
@@ -108,36 +109,50 @@ std::vector<AccessibleLine> CellLines(const Taa &aa, int32_t k)
     return lines;
 }
 
+// A part of result cell k, on the results page: its picture or its text.
+class CellPartAccessible : public AccessibleLinesWidget
+{
+public:
+    CellPartAccessible(QWidget *part, QAccessible::Role role, int32_t k)
+        : AccessibleLinesWidget(part, role)
+        , m_k(k)
+    {
+    }
+
+protected:
+    std::vector<AccessibleLine> CellLines() const
+    {
+        const Taa *aa = WindowOfPage(widget()->parentWidget());
+        return aa ? CellLinesOf(*aa, m_k) : std::vector<AccessibleLine>{};
+    }
+
+    int32_t m_k;
+};
+
 // A picture of the results, which its caption is drawn on: the caption's line is its text.
-class CaptionPictureAccessible : public AccessibleLinesWidget
+class CaptionPictureAccessible : public CellPartAccessible
 {
 public:
     CaptionPictureAccessible(QWidget *picture, int32_t k)
-        : AccessibleLinesWidget(picture, QAccessible::Graphic)
-        , m_k(k)
+        : CellPartAccessible(picture, QAccessible::Graphic, k)
     {
     }
 
     std::vector<AccessibleLine> Lines() const override
     {
-        const Taa *aa = WindowOfPage(widget()->parentWidget());
-        if (!aa)
-            return {};
-        return {CellLines(*aa, m_k).front()};
+        std::vector<AccessibleLine> lines = CellLines();
+        lines.resize(std::min<std::size_t>(lines.size(), 1));
+        return lines;
     }
-
-private:
-    int32_t m_k;
 };
 
 // A text of the week: an item of the list, named by its caption and its text; its lines
 // follow its caption's.
-class WeekTextAccessible : public AccessibleLinesWidget
+class WeekTextAccessible : public CellPartAccessible
 {
 public:
     WeekTextAccessible(QLabel *label, int32_t k)
-        : AccessibleLinesWidget(label, QAccessible::ListItem)
-        , m_k(k)
+        : CellPartAccessible(label, QAccessible::ListItem, k)
     {
     }
 
@@ -158,19 +173,15 @@ public:
 
     std::vector<AccessibleLine> Lines() const override
     {
-        const Taa *aa = WindowOfPage(label()->parentWidget());
-        if (!aa)
-            return {};
-        std::vector<AccessibleLine> lines = CellLines(*aa, m_k);
-        lines.erase(lines.begin());
+        std::vector<AccessibleLine> lines = CellLines();
+        if (!lines.empty())
+            lines.erase(lines.begin());
         return lines;
     }
 
 private:
     QLabel *label() const { return static_cast<QLabel *>(widget()); }
     QString Caption() const { return At(CategoryCaptions(), m_k - 1).simplified(); }
-
-    int32_t m_k;
 };
 
 // The list of the six texts: an object of the tree alone, with no widget of its own.
