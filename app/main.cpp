@@ -41,8 +41,9 @@ int main(int argc, char **argv)
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     // The fonts are loaded once the window is on screen, before it is first painted.
     const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), seed);
+    // Broken tables: their box is open, the only window, and closing it ends the program.
     if (!aa)
-        return 0;
+        return app.exec();
     // The window is German, so are the dialogs Qt draws for it, whatever the locale. Only
     // dialogs need the catalogue, so it waits until the window is on screen.
     LoadQtGermanTranslations();

@@ -352,6 +352,12 @@ void Taa::keyPressEvent(QKeyEvent *event)
     });
 }
 
+QString Taa::StartAnnouncement() const
+{
+    return QStringLiteral("Seite %1. Strg+Tab: nächste Seite, Tab: durch die Seite, Strg+Q: Ende.")
+        .arg(At(MainTabStrip->Tabs, MainTabStrip->Selected).Caption);
+}
+
 void Taa::TimerSterneTimer()
 {
     // The view keeps the frame: the last one stays on show while the page is hidden.
@@ -391,6 +397,11 @@ bool Taa::event(QEvent *event)
         case QEvent::WindowActivate:
             // Qt hands out the focus right after this event.
             FocusOnActivation();
+            // Said after the window's own title, which the reader says on activation.
+            if (!m_startSaid && MainTabStrip) {
+                m_startSaid = true;
+                Notice->Say(StartAnnouncement());
+            }
             break;
         default:
             break;

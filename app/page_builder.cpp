@@ -240,8 +240,7 @@ void PlaceWeekControls(Taa &aa)
 
 void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeight)
 {
-    const std::array<ImageView *, CategoryCount> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
-                                                             aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
+    const std::array<ImageView *, CategoryCount> pictures = CategoryPictures(aa);
     At(pictures, k - 1)->setGeometry(pictureBounds);
     At(pictures, k - 1)->setAccessibleName(At(CategoryCaptions(), k - 1).simplified());
 
@@ -305,6 +304,11 @@ void BuildTabStrip(Taa &aa)
 {
     aa.setFont(ProgramFont(13));
     NewTabStrip(aa);
+}
+
+std::array<ImageView *, CategoryCount> CategoryPictures(const Taa &aa)
+{
+    return {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf, aa.ImLiebe, aa.ImFick, aa.ImMinuten};
 }
 
 void BuildPages(Taa &aa, const ContentTables &tables)
