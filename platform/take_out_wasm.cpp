@@ -18,7 +18,7 @@ EM_JS(void, PrintInBrowser, (const char *html), {
     frame.setAttribute('aria-hidden', 'true');
     frame.setAttribute('tabindex', '-1');
     frame.style.cssText = 'position:fixed;right:0;bottom:0;width:0;height:0;border:0;visibility:hidden';
-    frame.addEventListener('load', () => frame.contentWindow.print(), {once : true});
+    frame.addEventListener('load', () = > frame.contentWindow.print(), {once : true});
     frame.srcdoc = UTF8ToString(html);
     document.body.appendChild(frame);
 });
@@ -29,8 +29,10 @@ EM_JS(void, PrintInBrowser, (const char *html), {
 EM_JS(void, CopyInBrowser, (const char *textUtf8, const char *htmlUtf8), {
     const text = UTF8ToString(textUtf8);
     const html = UTF8ToString(htmlUtf8);
-    const viaCopyEvent = () => {
-        const fill = (event) => {
+    const viaCopyEvent = () = >
+    {
+        const fill = (event) = >
+        {
             event.clipboardData.setData('text/plain', text);
             event.clipboardData.setData('text/html', html);
             event.preventDefault();
@@ -40,13 +42,21 @@ EM_JS(void, CopyInBrowser, (const char *textUtf8, const char *htmlUtf8), {
         document.execCommand('copy');
         document.removeEventListener('copy', fill, {capture : true});
     };
-    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') {
+    if (!navigator.clipboard || typeof ClipboardItem == = 'undefined') {
         viaCopyEvent();
         return;
     }
     const item = new ClipboardItem({
-        'text/plain' : new Blob([text], {type : 'text/plain'}),
-        'text/html' : new Blob([html], {type : 'text/html'}),
+        'text/plain' : new Blob([text],
+                                {
+                                    type:
+                                        'text/plain'
+                                }),
+        'text/html' : new Blob([html],
+                               {
+                                   type:
+                                       'text/html'
+                               }),
     });
     navigator.clipboard.write([item]).catch(viaCopyEvent);
 });

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -106,6 +107,7 @@ void TestClosingDialogs::focusComesBackWhereItWas()
     QWidget *dialog = QApplication::activeModalWidget();
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QVERIFY(dialog != &aa);
+    QCOMPARE(dialog->windowHandle()->transientParent(), aa.windowHandle());
     const bool isBox = qobject_cast<QMessageBox *>(dialog);
     QCOMPARE(isBox, opened == Opened::FailureBox || opened == Opened::ErrorBox);
     QCOMPARE(qobject_cast<QFileDialog *>(dialog) != nullptr,
