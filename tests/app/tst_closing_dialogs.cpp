@@ -55,6 +55,10 @@ void TestClosingDialogs::init()
 
 void TestClosingDialogs::cleanup()
 {
+    // A row that failed may leave its dialog open, and the save dialog lives on.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) && w->isVisible())
+            w->close();
     m_aa.reset();
 }
 
