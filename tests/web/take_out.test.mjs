@@ -105,16 +105,23 @@ for (const deviceScaleFactor of [1, 2]) {
       if (downloads) await rm(downloads, { recursive: true, force: true });
     });
 
-    test('Ctrl+C puts the week on the clipboard as text and as HTML, in one item', async () => {
-      await press(program.page, 'ArrowRight');
-      await press(program.page, 'Control+c');
-      const copied = await readClipboard(program.page);
-      assert.equal(copied.items, 1);
-      assert.deepEqual([...copied.types].sort(), ['text/html', 'text/plain']);
-      assert.equal(copied.text, linux('--week', '2').toString('utf8'));
-      assert.match(copied.html, /<h2>2\. Woche<\/h2>\s*<h3>Gesundheit<\/h3>\s*<p>/);
-      await press(program.page, 'ArrowLeft');
-    });
+    // Ctrl+C also makes the browser send a copy event; the menu's entry has none to ride on.
+    for (const [means, keys] of [
+      ['Ctrl+C', ['Control+c']],
+      ['the menu', ['Shift+F10', 'ArrowDown', 'Enter']],
+    ]) {
+      test(`${means} puts the week on the clipboard as text and as HTML, in one item`, async () => {
+        await program.page.evaluate(() => navigator.clipboard.writeText('vorher'));
+        await press(program.page, 'ArrowRight');
+        for (const key of keys) await press(program.page, key);
+        const copied = await readClipboard(program.page);
+        assert.equal(copied.items, 1);
+        assert.deepEqual([...copied.types].sort(), ['text/html', 'text/plain']);
+        assert.equal(copied.text, linux('--week', '2').toString('utf8'));
+        assert.match(copied.html, /<h2>2\. Woche<\/h2>\s*<h3>Gesundheit<\/h3>\s*<p>/);
+        await press(program.page, 'ArrowLeft');
+      });
+    }
 
     test('Ctrl+S downloads the week as a PNG at the device pixel ratio', async () => {
       await press(program.page, 'Control+s');
