@@ -112,8 +112,8 @@ void TestClosingDialogs::focusComesBackWhereItWas()
     QWidget *dialog = QApplication::activeModalWidget();
     if (opened == Opened::HiddenWindow && OnWindows())
         QEXPECT_FAIL("",
-                     "under Wine's offscreen platform the hidden window opened over the results page is shown "
-                     "but never made active (over the title page it is)",
+                     "under Wine's offscreen platform the hidden window is shown but never made active once the "
+                     "console has run (before, it is, on any page)",
                      Abort);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QVERIFY(dialog != &aa);
