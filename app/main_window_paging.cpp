@@ -4,6 +4,7 @@
 #include "content/content_tables.h"
 #include "share/horoscope.h"
 #include "util/checked.h"
+#include "util/string_helpers.h"
 #include "widgets/glyph_button.h"
 #include "widgets/panel.h"
 #include "widgets/spoken_notice.h"

@@ -22,10 +22,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QPointer>
 #include <QStandardPaths>
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -23,6 +24,12 @@ void ReturnFocusWhenClosed(QDialog &dialog)
     QPointer<QWidget> window = WindowToReturnTo(dialog);
     if (!window)
         return;
+    // A dialog without a parent widget still belongs in front of that window, where the
+    // window manager keeps it and centres it.
+    if (!dialog.parentWidget() && window->windowHandle()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(window->windowHandle());
+    }
     // A window keeps its focus child while another window is active, so this is the
     // control the user left, even when the dialog has already taken the focus.
     QPointer<QWidget> focus = window->focusWidget();

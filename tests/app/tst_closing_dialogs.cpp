@@ -2,6 +2,7 @@
 #include "app/results_sharing.h"
 #include "hidden/hidden_window.h"
 #include "platform/error_guard.h"
+#include "platform/print_dialog.h"
 #include "shown_main_window.h"
 #include "tests/test_helpers.h"
 #include "util/gm_error.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +56,10 @@ void TestClosingDialogs::init()
 
 void TestClosingDialogs::cleanup()
 {
+    // A row that failed may leave its dialog open, and the save dialog lives on.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) && w->isVisible())
+            w->close();
     m_aa.reset();
 }
 
@@ -61,12 +67,12 @@ void TestClosingDialogs::focusComesBackWhereItWas_data()
 {
     QTest::addColumn<Opened>("opened");
     QTest::addColumn<int>("text"); // the week's text that has the focus, 1 to 6
-    QTest::newRow("hidden window, closed by a letter") << Opened::HiddenWindow << 4;
     QTest::newRow("picture's save dialog, Escape") << Opened::PictureDialog << 1;
     QTest::newRow("PDF's save dialog, Escape") << Opened::PdfDialog << 6;
     QTest::newRow("print dialog, Escape") << Opened::PrintDialog << 2;
     QTest::newRow("a failed save's message, OK") << Opened::FailureBox << 3;
     QTest::newRow("an error's message, OK") << Opened::ErrorBox << 5;
+    QTest::newRow("hidden window, closed by a letter") << Opened::HiddenWindow << 4;
 }
 
 void TestClosingDialogs::focusComesBackWhereItWas()
@@ -104,13 +110,21 @@ void TestClosingDialogs::focusComesBackWhereItWas()
     }
     QTRY_VERIFY(QApplication::activeModalWidget());
     QWidget *dialog = QApplication::activeModalWidget();
+    if (opened == Opened::HiddenWindow && OnWindows())
+        QEXPECT_FAIL("",
+                     "under Wine's offscreen platform the hidden window is shown but never made active once the "
+                     "console has run (before, it is, on any page)",
+                     Abort);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QVERIFY(dialog != &aa);
+    QCOMPARE(dialog->windowHandle()->transientParent(), aa.windowHandle());
+    // Windows' print dialog can't open without a printer: the program says so in a box.
+    const bool printBox = opened == Opened::PrintDialog && !PrintDialogCanOpen();
     const bool isBox = qobject_cast<QMessageBox *>(dialog);
-    QCOMPARE(isBox, opened == Opened::FailureBox || opened == Opened::ErrorBox);
+    QCOMPARE(isBox, opened == Opened::FailureBox || opened == Opened::ErrorBox || printBox);
     QCOMPARE(qobject_cast<QFileDialog *>(dialog) != nullptr,
              opened == Opened::PictureDialog || opened == Opened::PdfDialog);
-    QCOMPARE(qobject_cast<QPrintDialog *>(dialog) != nullptr, opened == Opened::PrintDialog);
+    QCOMPARE(qobject_cast<QPrintDialog *>(dialog) != nullptr, opened == Opened::PrintDialog && !printBox);
 
     QWidget *keys = QApplication::focusWidget();
     QVERIFY(keys && keys->window() == dialog);

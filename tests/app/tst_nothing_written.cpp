@@ -77,7 +77,10 @@ void TestNothingWritten::saveThroughTheDialog(Taa &aa, const QKeySequence &keys)
 void TestNothingWritten::onlyTheSavedFilesAppear()
 {
     QVERIFY(FreshHome()->isValid());
-    QCOMPARE(QDir::homePath(), Home());
+    // Windows takes the user's folders from the system, not from the environment: there
+    // the registry is looked at, and the folder saved into.
+    if (!OnWindows())
+        QCOMPARE(QDir::homePath(), Home());
     const QStringList registry = UserRegistry();
     std::unique_ptr<Taa> aa = ShownMainWindow();
     QVERIFY(aa);
