@@ -1,0 +1,1 @@
+# The browser's program: a static page around the .wasm (scripts/web fills build-web/site).
