@@ -1,0 +1,97 @@
+// The page around the program: loads it, fits the screen it draws on around its window,
+// and keeps the site offline through the service worker.
+'use strict';
+
+(() => {
+  const canvas = document.getElementById('screen');
+  const status = document.getElementById('status');
+  let windowSize = null;
+
+  // The program's screen is the canvas, which fills the page. Where the device's screen is
+  // smaller than the window (a phone), the page is laid out wider, as a page for a larger
+  // screen, and the browser shows it zoomed out to fit: the whole window shows, and Qt
+  // draws in the device's own pixels (its pixel ratio includes the zoom), so nothing blurs.
+  // Elsewhere the page is the viewport at 1:1. Desktop browsers ignore the zoom; a window
+  // there smaller than the program scrolls instead.
+  const viewport = document.querySelector('meta[name=viewport]');
+  function layOut() {
+    const visual = window.visualViewport;
+    const deviceWidth = visual ? visual.width * visual.scale : window.innerWidth;
+    const deviceHeight = visual ? visual.height * visual.scale : window.innerHeight;
+    const scale = windowSize ? Math.min(1, deviceWidth / windowSize.width, deviceHeight / windowSize.height) : 1;
+    const content =
+      scale < 1
+        ? `width=${Math.ceil(deviceWidth / scale)}, initial-scale=${scale}`
+        : 'width=device-width, initial-scale=1';
+    if (viewport.content !== content) viewport.content = content;
+    if (windowSize) {
+      canvas.style.minWidth = `${windowSize.width}px`;
+      canvas.style.minHeight = `${windowSize.height}px`;
+    }
+    window.gruselomat.scale = scale;
+  }
+
+  window.gruselomat = {
+    scale: 1,
+    firstFrameAt: undefined,
+    // The program calls these (platform/page_window_wasm.cpp).
+    fitWindow(width, height) {
+      windowSize = { width, height };
+      window.gruselomat.windowSize = windowSize;
+      layOut();
+    },
+    firstFrame() {
+      // The compositor draws in the next animation frame; the one after has it on screen.
+      requestAnimationFrame(() =>
+        requestAnimationFrame(() => {
+          window.gruselomat.firstFrameAt = performance.now();
+          updateWorker();
+        }),
+      );
+    },
+  };
+  window.addEventListener('resize', layOut);
+  window.visualViewport?.addEventListener('resize', layOut);
+  layOut();
+
+  function showStatus(text) {
+    status.textContent = text;
+    status.hidden = false;
+  }
+
+  QtLoader({
+    canvasElements: [canvas],
+    showLoader: () => showStatus('Gruselomat lädt …'),
+    showError: (text) => showStatus(`Der Gruselomat startet nicht: ${text}`),
+    showExit: () => showStatus('Der Gruselomat ist beendet. Neu laden startet ihn wieder.'),
+    showCanvas: () => {
+      status.hidden = true;
+      canvas.focus();
+    },
+  }).loadEmscriptenModule('gruselomat');
+
+  // Every file of the site is cached on the first visit. A new version installs beside the
+  // running one and takes over only once this page has all it loads: the page never mixes
+  // files of two versions, and the next load is the new version.
+  let registration = null;
+  let started = false;
+  function updateWorker() {
+    started = true;
+    if (registration?.waiting) registration.waiting.postMessage('take-over');
+  }
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker
+      .register('sw.js')
+      .then((r) => {
+        registration = r;
+        r.addEventListener('updatefound', () => {
+          const worker = r.installing;
+          worker?.addEventListener('statechange', () => {
+            if (worker.state === 'installed' && started) updateWorker();
+          });
+        });
+        if (started) updateWorker();
+      })
+      .catch((error) => console.warn('no offline copy:', error.message));
+  }
+})();
