@@ -1,6 +1,10 @@
 # The browser's program: the .js and .wasm that Qt links, and the static site around them in
 # site/ (page, manifest, icons, and the service worker that keeps it offline), which
 # scripts/web packs. Every URL in it is relative, so any static host serves it from any path.
+# The program catches its own exceptions. Qt's link options switch catching off; given as a
+# library, this setting comes after them on emcc's command line, where the last one counts.
+target_link_libraries(gruselomat PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+
 set(GM_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(gm_web_sources ${PROJECT_SOURCE_DIR}/data/web/index.html.in ${PROJECT_SOURCE_DIR}/data/web/page.js
                    ${PROJECT_SOURCE_DIR}/data/web/sw.js.in ${PROJECT_SOURCE_DIR}/data/web/manifest.webmanifest.in)
