@@ -73,8 +73,10 @@ Tgg::Tgg(QWidget &owner, MaintenanceActions actions)
 
 void Tgg::Open(QWidget &owner, MaintenanceActions actions)
 {
-    Tgg gg(owner, std::move(actions));
-    gg.exec();
+    // Modal without a nested event loop, which the browser has not.
+    auto *gg = new Tgg(owner, std::move(actions));
+    gg->setAttribute(Qt::WA_DeleteOnClose);
+    gg->open();
 }
 
 void Tgg::FormCreate()

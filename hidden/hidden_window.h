@@ -31,7 +31,8 @@ public:
     // Centred on the screen of `owner`, which it stays in front of.
     Tgg(QWidget &owner, MaintenanceActions actions);
 
-    // Builds the window over `owner`, shows it modally and destroys it once closed.
+    // Builds the window over `owner`, shows it modally and destroys it once closed; returns
+    // at once.
     static void Open(QWidget &owner, MaintenanceActions actions);
 
     QPushButton *Button1 = nullptr;

@@ -17,7 +17,7 @@ emscripten::val Page()
     return emscripten::val::global("window")["gruselomat"];
 }
 
-// Tells the page the window's size whenever it changes, and once its first frame.
+// Tells the page the window's size and place whenever they change, and once its first frame.
 class PageFitter : public QObject
 {
 public:
@@ -37,6 +37,7 @@ protected:
             case QEvent::Show:
                 Guarded([&] { Follow(); });
                 break;
+            case QEvent::Move:
             case QEvent::Resize:
                 Guarded([&] { TellSize(); });
                 break;
@@ -68,10 +69,13 @@ private:
         m_recentre();
     }
 
+    // The frame's size, and where the window's client area lies on the page.
     void TellSize()
     {
-        const QSize size = m_window->frameGeometry().size();
-        Page().call<void>("fitWindow", size.width(), size.height());
+        const QSize frame = m_window->frameGeometry().size();
+        const QRect client = m_window->geometry();
+        Page().call<void>("fitWindow", frame.width(), frame.height(), client.x(), client.y(), client.width(),
+                          client.height());
     }
 
     QWidget *m_window;

@@ -33,11 +33,14 @@
 
   window.gruselomat = {
     scale: 1,
+    client: undefined,
     firstFrameAt: undefined,
     // The program calls these (platform/page_window_wasm.cpp).
-    fitWindow(width, height) {
+    // The window's frame size, and its client area in the page's CSS pixels.
+    fitWindow(width, height, clientX, clientY, clientWidth, clientHeight) {
+      window.gruselomat.client = { x: clientX, y: clientY, width: clientWidth, height: clientHeight };
+      if (windowSize?.width === width && windowSize?.height === height) return;
       windowSize = { width, height };
-      window.gruselomat.windowSize = windowSize;
       layOut();
     },
     firstFrame() {

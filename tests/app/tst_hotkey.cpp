@@ -197,36 +197,20 @@ void TestHotkey::keySequence()
 void TestHotkey::secondLetterOpensTheRealWindowModally()
 {
     Taa &aa = *m_aa;
-    QPointer<Tgg> seen;
-    bool sawModal = false;
-    bool focusOnButton = false;
-    QString credit;
-    bool closedByLetter = false;
-    // Fires inside the modal loop; a local timer cannot fire after the test has ended.
-    QTimer inspect;
-    inspect.setSingleShot(true);
-    connect(&inspect, &QTimer::timeout, &aa, [&] {
-        seen = qobject_cast<Tgg *>(QApplication::activeModalWidget());
-        sawModal = seen && seen->isVisible() && seen->parentWidget() == &aa;
-        if (!seen)
-            return;
-        focusOnButton = seen->focusWidget() == seen->Button1;
-        credit = seen->LaC->text();
-        QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
-        QApplication::sendEvent(seen->Button1, &letter);
-        closedByLetter = !seen->isVisible();
-        seen->close();
-    });
-    inspect.start(0);
-
     Deliver(aa, QStringLiteral("G"));
     Deliver(aa, QStringLiteral("M"));
 
-    QVERIFY(sawModal);
+    // The window opens without a loop of its own: it is up, modal and over the main window
+    // as soon as the letter has been handled.
+    const QPointer<Tgg> seen = qobject_cast<Tgg *>(QApplication::activeModalWidget());
+    QVERIFY(seen && seen->isVisible() && seen->parentWidget() == &aa);
+    QCOMPARE(seen->focusWidget(), seen->Button1);
+    QCOMPARE(seen->LaC->text(), BuildCreditText());
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    QApplication::sendEvent(seen->Button1, &letter);
+    QVERIFY(!seen->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(seen.isNull()); // destroyed when it closed
-    QVERIFY(focusOnButton);
-    QCOMPARE(credit, BuildCreditText());
-    QVERIFY(closedByLetter);
     QVERIFY(!aa.State.HotkeyArmed);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     aa.activateWindow();
