@@ -2,6 +2,7 @@
 
 #include "platform/error_guard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -64,9 +65,24 @@ private:
         QScreen *screen = m_window->screen();
         if (screen && screen != m_screen) {
             m_screen = screen;
-            connect(screen, &QScreen::geometryChanged, this, [this] { Guarded([&] { m_recentre(); }); });
+            connect(screen, &QScreen::geometryChanged, this, [this] { Guarded([&] { ScreenChanged(); }); });
         }
         m_recentre();
+    }
+
+    // The page has changed its size, and with its zoom the pixel ratio: Qt resizes the windows'
+    // backing stores but repaints only what asks for it, so everything is asked to, once the
+    // change has settled.
+    void ScreenChanged()
+    {
+        m_recentre();
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    window->update();
+            },
+            Qt::QueuedConnection);
     }
 
     // The frame's size, and where the window's client area lies on the page.

@@ -14,11 +14,18 @@
   // Elsewhere the page is the viewport at 1:1. Desktop browsers ignore the zoom; a window
   // there smaller than the program scrolls instead.
   const viewport = document.querySelector('meta[name=viewport]');
+  // Room kept around a zoomed-out window, so that no rounding cuts its frame.
+  const margin = 8;
   function layOut() {
     const visual = window.visualViewport;
     const deviceWidth = visual ? visual.width * visual.scale : window.innerWidth;
     const deviceHeight = visual ? visual.height * visual.scale : window.innerHeight;
-    const scale = windowSize ? Math.min(1, deviceWidth / windowSize.width, deviceHeight / windowSize.height) : 1;
+    const fits = !windowSize || (deviceWidth >= windowSize.width && deviceHeight >= windowSize.height);
+    // Zoomed out, Qt draws at the device's pixel ratio times the zoom; a ratio on a quarter
+    // step keeps its lines and pictures on whole pixels (some other ratios smear them).
+    const room = fits ? 1 : Math.min(deviceWidth / (windowSize.width + margin), deviceHeight / (windowSize.height + margin));
+    const ratio = window.devicePixelRatio;
+    const scale = fits ? 1 : Math.max(Math.floor(room * ratio * 4) / 4, 0.25) / ratio;
     const content =
       scale < 1
         ? `width=${Math.ceil(deviceWidth / scale)}, initial-scale=${scale}`

@@ -77,3 +77,70 @@ export async function openProgram({ width = 1280, height = 1024, deviceScaleFact
   };
   return { browser, page, url: site.url, errors, close, site };
 }
+
+// A screenshot of the visible page as RGBA pixels: { width, height, at(x, y) -> [r, g, b] }.
+// The PNG is decoded by the page's own image decoder.
+export async function screenshotPixels(page) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  const { width, height, data } = await page.evaluate(async (b64) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${b64}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    // Base64 again: a typed array of this size is slow through the protocol as JSON.
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) text += String.fromCharCode(...pixels.subarray(i, i + 0x8000));
+    return { width: image.width, height: image.height, data: btoa(text) };
+  }, png);
+  const rgba = Buffer.from(data, 'base64');
+  return {
+    width,
+    height,
+    at(x, y) {
+      const i = 4 * (y * width + x);
+      return [rgba[i], rgba[i + 1], rgba[i + 2]];
+    },
+  };
+}
+
+// The runs of dark pixels along a row, as [start, length] pairs, between x0 and x1.
+export function darkRuns(pixels, y, x0, x1, dark = 160) {
+  const runs = [];
+  for (let x = x0; x < x1; ++x) {
+    const [r, g, b] = pixels.at(x, y);
+    if (r + g + b >= dark) continue;
+    const last = runs.at(-1);
+    if (last && last[0] + last[1] === x) ++last[1];
+    else runs.push([x, 1]);
+  }
+  return runs;
+}
+
+// Where the program says its window's client area is, in CSS pixels of the page.
+export const clientArea = (page) => page.evaluate(() => window.gruselomat.client);
+
+// A key pressed with modifiers held: press(page, 'Tab', 'Control').
+export async function press(page, key, ...modifiers) {
+  for (const m of modifiers) await page.keyboard.down(m);
+  await page.keyboard.press(key);
+  for (const m of modifiers.reverse()) await page.keyboard.up(m);
+}
+
+// The page may read and write the clipboard, as a user would allow it.
+export async function grantClipboard(program) {
+  await program.browser
+    .defaultBrowserContext()
+    .overridePermissions(program.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+export const clipboardText = (page) => page.evaluate(() => navigator.clipboard.readText().catch(() => ''));
+
+// What the Linux build prints for the same arguments (--horoscope A,B,C,D,E [--week N]).
+export function linuxOutput(...args) {
+  return execFileSync(join(linuxBuild, 'gruselomat'), args, { encoding: 'utf8' });
+}
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
