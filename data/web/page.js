@@ -55,7 +55,7 @@
       requestAnimationFrame(() =>
         requestAnimationFrame(() => {
           window.gruselomat.firstFrameAt = performance.now();
-          updateWorker();
+          programStarted();
         }),
       );
     },
@@ -83,25 +83,20 @@
   // Every file of the site is cached on the first visit. A new version installs beside the
   // running one and takes over only once this page has all it loads: the page never mixes
   // files of two versions, and the next load is the new version.
-  let registration = null;
-  let started = false;
-  function updateWorker() {
-    started = true;
-    if (registration?.waiting) registration.waiting.postMessage('take-over');
-  }
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker
-      .register('sw.js')
-      .then((r) => {
-        registration = r;
-        r.addEventListener('updatefound', () => {
-          const worker = r.installing;
-          worker?.addEventListener('statechange', () => {
-            if (worker.state === 'installed' && started) updateWorker();
-          });
-        });
-        if (started) updateWorker();
-      })
-      .catch((error) => console.warn('no offline copy:', error.message));
+  if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error.message));
+
+  // Once the program runs, a new version found waiting (the browser looks for one now and
+  // then) is let in: the running page has loaded all it needs.
+  function programStarted() {
+    navigator.serviceWorker?.getRegistration().then((registration) => {
+      if (!registration) return;
+      const takeOver = () => registration.waiting?.postMessage('take-over');
+      const watch = (worker) =>
+        worker?.addEventListener('statechange', () => worker.state === 'installed' && takeOver());
+      watch(registration.installing);
+      registration.addEventListener('updatefound', () => watch(registration.installing));
+      takeOver();
+    });
   }
 })();
