@@ -80,3 +80,46 @@ test('the journey by keyboard gives the Linux build’s horoscope', { timeout: 2
     await program.close();
   }
 });
+
+// Points of the window's client area that the touch journey taps.
+const Spots = {
+  questionnaireTab: [242, 30],
+  resultsTab: [449, 30],
+  firstAnswers: [
+    [68, 171],
+    [68, 420],
+    [68, 525],
+    [434, 171],
+    [434, 438],
+  ],
+  computeButton: [695, 74],
+  nextWeekArrow: [100, 75],
+};
+
+test('the journey by touch on a phone gives the Linux build’s horoscope', { timeout: 240000 }, async () => {
+  const program = await openProgram({ width: 390, height: 844, deviceScaleFactor: 3, touch: true });
+  try {
+    const { page } = program;
+    await grantClipboard(program);
+    const client = await clientArea(page);
+    assert.ok((await page.evaluate(() => window.gruselomat.scale)) < 1, 'the phone shows the window zoomed out');
+    // The protocol takes a touch's point in the page's CSS pixels, whatever the zoom.
+    const tap = async ([x, y]) => {
+      await page.touchscreen.tap(client.x + x, client.y + y);
+      await sleep(200);
+    };
+    const locked = await resultsTabMark(page);
+    await tap(Spots.questionnaireTab);
+    for (const spot of Spots.firstAnswers) await tap(spot);
+    await tap(Spots.computeButton);
+    await consoleDone(page, locked);
+    await tap(Spots.resultsTab);
+    const set = '1,1,1,1,1';
+    await sameWeek(page, set, 1);
+    await tap(Spots.nextWeekArrow);
+    await sameWeek(page, set, 2);
+    assert.deepEqual(program.errors, []);
+  } finally {
+    await program.close();
+  }
+});
