@@ -96,7 +96,7 @@ const Spots = {
   nextWeekArrow: [100, 75],
 };
 
-test('the journey by touch on a phone gives the Linux build’s horoscope', { timeout: 240000 }, async () => {
+test('the journey by touch on a phone, taps and swipes, gives the Linux build’s horoscope', { timeout: 240000 }, async () => {
   const program = await openProgram({ width: 390, height: 844, deviceScaleFactor: 3, touch: true });
   try {
     const { page } = program;
@@ -117,6 +117,18 @@ test('the journey by touch on a phone gives the Linux build’s horoscope', { ti
     const set = '1,1,1,1,1';
     await sameWeek(page, set, 1);
     await tap(Spots.nextWeekArrow);
+    await sameWeek(page, set, 2);
+    // A swipe across the texts turns the page: leftwards forth, rightwards back.
+    const swipe = async ([x0, y0], [x1, y1]) => {
+      await page.touchscreen.touchStart(client.x + x0, client.y + y0);
+      for (let i = 1; i <= 5; ++i)
+        await page.touchscreen.touchMove(client.x + x0 + ((x1 - x0) * i) / 5, client.y + y0 + ((y1 - y0) * i) / 5);
+      await page.touchscreen.touchEnd();
+      await sleep(300);
+    };
+    await swipe([600, 300], [400, 310]);
+    await sameWeek(page, set, 3);
+    await swipe([300, 500], [500, 500]);
     await sameWeek(page, set, 2);
     assert.deepEqual(program.errors, []);
   } finally {
