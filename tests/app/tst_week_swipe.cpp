@@ -6,6 +6,7 @@
 #include <QPointingDevice>
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::optional<WeekStep>)
@@ -59,12 +60,12 @@ void TestWeekSwipe::touchesPageAndMouseDoesNot()
     label->setGeometry(0, 0, 200, 100);
     std::vector<WeekStep> steps;
     new WeekSwipe(&page, [&steps](WeekStep step) { steps.push_back(step); });
-    QPointingDevice *touch = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
 
     // On a control of the page as on the page itself; one step per swipe.
-    Drag(label, QPoint(150, 50), QPoint(20, 60), touch);
-    Drag(&page, QPoint(20, 150), QPoint(190, 150), touch);
-    Drag(&page, QPoint(20, 150), QPoint(30, 150), touch);
+    Drag(label, QPoint(150, 50), QPoint(20, 60), touch.get());
+    Drag(&page, QPoint(20, 150), QPoint(190, 150), touch.get());
+    Drag(&page, QPoint(20, 150), QPoint(30, 150), touch.get());
     QCOMPARE(steps, (std::vector<WeekStep>{WeekStep::Forward, WeekStep::Back}));
 
     // A mouse dragged the same way selects or does nothing, but pages nothing.
