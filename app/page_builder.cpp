@@ -2,6 +2,7 @@
 
 #include "app/answer_button.h"
 #include "app/main_window.h"
+#include "app/week_swipe.h"
 #include "content/category_pools.h"
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
@@ -284,6 +285,9 @@ void BuildResults(Taa &aa)
             BuildCell(aa, (r - 1) * 3 + c, picture, h);
         }
     }
+    new WeekSwipe(aa.PaTexte, [&aa](WeekStep step) {
+        aa.HandleArrowKey(step == WeekStep::Forward ? Qt::Key_Right : Qt::Key_Left);
+    });
 }
 
 } // namespace

@@ -5,8 +5,3 @@ QMargins AskWindowManagerForFrame(const QWidget *)
 {
     return {};
 }
-
-bool WindowSystemPlacesWindows()
-{
-    return false;
-}

@@ -144,3 +144,30 @@ export function linuxOutput(...args) {
 }
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Runs the program's terminal side in the browser, as the page's own .wasm computes it: a
+// page of the site's origin with nothing but the program's script starts the program with
+// these arguments. Returns { code, out, err }, the lines joined as a terminal shows them.
+export async function runInPage(page, siteUrl, args) {
+  await page.goto(`${siteUrl}terminal-test.html`);
+  return page.evaluate(
+    (args) =>
+      new Promise((done) => {
+        const out = [];
+        const err = [];
+        const text = (lines) => (lines.length ? `${lines.join('\n')}\n` : '');
+        createQtAppInstance({
+          arguments: args,
+          print: (line) => out.push(line),
+          printErr: (line) => err.push(line),
+          preRun: [(module) => (module.qtContainerElements = [document.getElementById('screen')])],
+          quit: (code) => done({ code, out: text(out), err: text(err) }),
+        }).catch((error) => done({ code: -1, out: text(out), err: `${error}` }));
+      }),
+    args,
+  );
+}
+
+// The page runInPage loads, served beside the site but not part of it.
+export const terminalTestPage =
+  '<!doctype html><meta charset="utf-8"><link rel="icon" href="data:,"><canvas id="screen"></canvas><script src="gruselomat.js"></script>';
