@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/error_guard.h"
 #include "platform/font_engine.h"
+#include "platform/page_accessibility.h"
 #include "platform/program_translations.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     ChooseFontEngine();
     GuardedApplication app(qtArgc, argv);
     ApplyAppIdentity();
+    MirrorAccessibilityIntoPage();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     // The fonts are loaded once the window is on screen, before it is first painted.
     const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), seed);
