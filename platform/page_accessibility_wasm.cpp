@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -143,13 +144,15 @@ public:
         val document = val::global("document");
         m_overlay = document.call<val>("createElement", val("div"));
         m_overlay.set("id", val("gruselomat-accessibility"));
-        SetStyle(m_overlay, "position:absolute;left:0;top:0;pointer-events:none;margin:0;padding:0;"
-                            "transform-origin:0 0;overflow:visible");
+        SetStyle(m_overlay,
+                 "position:absolute;left:0;top:0;pointer-events:none;margin:0;padding:0;"
+                 "transform-origin:0 0;overflow:visible");
         m_live = document.call<val>("createElement", val("div"));
         m_live.call<void>("setAttribute", val("aria-live"), val("polite"));
         m_live.call<void>("setAttribute", val("id"), val("gruselomat-notices"));
-        SetStyle(m_live, "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;"
-                         "clip-path:inset(50%);white-space:nowrap");
+        SetStyle(m_live,
+                 "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;"
+                 "clip-path:inset(50%);white-space:nowrap");
         m_overlay.call<void>("appendChild", m_live);
         m_canvas["parentNode"].call<void>("insertBefore", m_overlay, m_canvas["nextSibling"]);
 
@@ -162,9 +165,7 @@ public:
             if (QPlatformAccessibility *accessibility = integration->accessibility())
                 accessibility->setActive(true);
         }
-        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            Guarded([&] { Instance().Heard(event); });
-        });
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) { Guarded([&] { Instance().Heard(event); }); });
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { Instance().MarkStale(); });
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { Instance().MarkStale(); });
         if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -205,6 +206,15 @@ public:
         for (int i = 0; i < root->childCount(); ++i) {
             if (QAccessibleInterface *window = root->child(i))
                 Mirror(window, QStringLiteral("w%1").arg(i), m_overlay, QRect(origin, QSize()), index);
+        }
+        // The application leaves out popups (a menu); a reader hears of them by their events.
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (int i = 0; i < windows.size(); ++i) {
+            QWindow *window = windows.at(i);
+            if (window->type() != Qt::Popup || !window->isVisible())
+                continue;
+            if (QAccessibleInterface *popup = window->accessibleRoot())
+                Mirror(popup, QStringLiteral("p%1").arg(i), m_overlay, QRect(origin, QSize()), index);
         }
         DropUnseen();
         FollowFocus();
@@ -283,10 +293,7 @@ private:
         return val::undefined();
     }
 
-    static void SetStyle(val element, const char *css)
-    {
-        element["style"].set("cssText", val(css));
-    }
+    static void SetStyle(val element, const char *css) { element["style"].set("cssText", val(css)); }
 
     QPoint Origin() const
     {
@@ -353,10 +360,13 @@ private:
             state.Name = name;
         state.Description = iface->text(QAccessible::Description);
         state.LabelledBy = LabelIds(iface);
+        // A text under a caption is a group named by its caption, as a reader says it.
+        if (IsText(iface) && !state.LabelledBy.isEmpty())
+            state.Role = QStringLiteral("group");
         const QRect rect = iface->rect();
         state.Box = QRect(rect.topLeft() - parentBox.topLeft(), rect.size());
-        state.Focusable = s.focusable || s.focused || iface->role() == QAccessible::PageTab
-            || iface->role() == QAccessible::MenuItem;
+        state.Focusable =
+            s.focusable || s.focused || iface->role() == QAccessible::PageTab || iface->role() == QAccessible::MenuItem;
         state.Disabled = s.disabled;
         state.Selectable = s.selectable;
         state.Selected = s.selected;
@@ -367,8 +377,7 @@ private:
         return state;
     }
 
-    void Mirror(QAccessibleInterface *iface, const QString &fallbackKey, val parent, const QRect &parentBox,
-                int &index)
+    void Mirror(QAccessibleInterface *iface, const QString &fallbackKey, val parent, const QRect &parentBox, int &index)
     {
         const QAccessible::State s = iface->state();
         if (s.invisible || iface->role() == QAccessible::Notification)
@@ -406,9 +415,10 @@ private:
         element.set("id", val(Utf8(ElementId(key))));
         element["dataset"].set("gmKey", val(Utf8(key)));
         // Where its object is, seen by nobody: the canvas shows the object.
-        SetStyle(element, "position:absolute;margin:0;padding:0;border:0;box-sizing:border-box;"
-                          "color:transparent;background:transparent;outline:none;overflow:hidden;"
-                          "white-space:pre-wrap;user-select:none");
+        SetStyle(element,
+                 "position:absolute;margin:0;padding:0;border:0;box-sizing:border-box;"
+                 "color:transparent;background:transparent;outline:none;overflow:hidden;"
+                 "white-space:pre-wrap;user-select:none");
         return element;
     }
 
@@ -430,10 +440,7 @@ private:
             element.call<void>("setAttribute", val(name), val(Utf8(value)));
     }
 
-    static QString Flag(bool on)
-    {
-        return on ? QStringLiteral("true") : QString();
-    }
+    static QString Flag(bool on) { return on ? QStringLiteral("true") : QString(); }
 
     static void Apply(val element, const ElementState &was, const ElementState &now)
     {
@@ -460,7 +467,8 @@ private:
             SetAttribute(element, "aria-disabled", Flag(now.Disabled));
         if (now.Selected != was.Selected || now.Selectable != was.Selectable)
             SetAttribute(element, "aria-selected",
-                         now.Selectable ? (now.Selected ? QStringLiteral("true") : QStringLiteral("false")) : QString());
+                         now.Selectable ? (now.Selected ? QStringLiteral("true") : QStringLiteral("false"))
+                                        : QString());
         if (now.Checked != was.Checked)
             SetAttribute(element, "aria-checked",
                          now.Checked == NoCheck ? QString()
