@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QRect>
 #include <QScreen>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -46,6 +45,9 @@ struct ElementState
     QString LabelledBy;
     QRect Box;
     bool Focusable = false;
+    // Has an action beyond taking the focus: a reader's click acts. Only such elements listen
+    // for clicks, since a reader calls every element that hears them "clickable".
+    bool Actionable = false;
     bool Disabled = false;
     bool Selected = false;
     bool Selectable = false;
@@ -156,10 +158,11 @@ public:
         m_overlay.call<void>("appendChild", m_live);
         m_canvas["parentNode"].call<void>("insertBefore", m_overlay, m_canvas["nextSibling"]);
 
-        const val handler = val::module_property("gruselomatMirrorEvent");
-        for (const char *type : {"click", "focusin", "keydown", "keyup"})
+        const val handler = Handler();
+        for (const char *type : {"focusin", "keydown", "keyup"})
             m_overlay.call<void>("addEventListener", val(type), handler);
-        m_canvas.call<void>("addEventListener", val("focus"), handler);
+        for (const char *type : {"focus", "mousedown"})
+            m_canvas.call<void>("addEventListener", val(type), handler);
 
         if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration()) {
             if (QPlatformAccessibility *accessibility = integration->accessibility())
@@ -176,10 +179,12 @@ public:
     void Heard(QAccessibleEvent *event)
     {
         const QAccessible::Event type = event->type();
-        QAccessibleInterface *iface = event->accessibleInterface();
-        if (iface && iface->role() == QAccessible::Notification
-            && (type == QAccessible::ObjectShow || type == QAccessible::Alert))
-            Announce(iface->text(QAccessible::Name));
+        // Only these ask for the object's interface: a destroyed object has none to give.
+        if (type == QAccessible::ObjectShow || type == QAccessible::Alert) {
+            QAccessibleInterface *iface = event->accessibleInterface();
+            if (iface && iface->role() == QAccessible::Notification)
+                Announce(iface->text(QAccessible::Name));
+        }
         MarkStale();
     }
 
@@ -194,6 +199,7 @@ public:
     void Sync()
     {
         m_stale = false;
+        m_saidSinceSync.clear();
         QAccessibleInterface *root = QAccessible::queryAccessibleInterface(qApp);
         if (!root)
             return;
@@ -222,8 +228,10 @@ public:
 
     void Announce(const QString &text)
     {
-        if (text.isEmpty() || m_live.isUndefined())
+        // A notice label is shown and raises an alert: one notice.
+        if (text.isEmpty() || m_live.isUndefined() || m_saidSinceSync.contains(text))
             return;
+        m_saidSinceSync << text;
         // Each notice is a new line of the region, so a reader speaks it even when it repeats
         // the last one; a few lines stay, for a reader that is still busy.
         constexpr int KeptNotices = 3;
@@ -241,8 +249,15 @@ public:
             HandOnKey(event, type);
             return;
         }
+        if (type == "mousedown") {
+            // A click on the canvas leaves the page's focus where it is, on the mirror, until
+            // the program's focus moves: a reader would say the canvas in between.
+            if (m_overlay.call<bool>("contains", val::global("document")["activeElement"]))
+                event.call<void>("preventDefault");
+            return;
+        }
         if (type == "focus") {
-            // A click on the canvas takes the page's focus; it goes back to the focused object.
+            // Something else gave the canvas the page's focus; it goes back to the focused object.
             MarkStale();
             return;
         }
@@ -292,6 +307,8 @@ private:
         }
         return val::undefined();
     }
+
+    static val Handler() { return val::module_property("gruselomatMirrorEvent"); }
 
     static void SetStyle(val element, const char *css) { element["style"].set("cssText", val(css)); }
 
@@ -361,12 +378,20 @@ private:
         state.Description = iface->text(QAccessible::Description);
         state.LabelledBy = LabelIds(iface);
         // A text under a caption is a group named by its caption, as a reader says it.
-        if (IsText(iface) && !state.LabelledBy.isEmpty())
+        if (IsText(iface) && !state.LabelledBy.isEmpty()) {
             state.Role = QStringLiteral("group");
+            // A reader says a group's name as the focus enters it, not what it holds.
+            if (state.Description.isEmpty())
+                state.Description = state.Text;
+        }
         const QRect rect = iface->rect();
         state.Box = QRect(rect.topLeft() - parentBox.topLeft(), rect.size());
         state.Focusable =
             s.focusable || s.focused || iface->role() == QAccessible::PageTab || iface->role() == QAccessible::MenuItem;
+        if (QAccessibleActionInterface *actions = iface->actionInterface()) {
+            const QStringList names = actions->actionNames();
+            state.Actionable = names.size() > (names.contains(QAccessibleActionInterface::setFocusAction()) ? 1 : 0);
+        }
         state.Disabled = s.disabled;
         state.Selectable = s.selectable;
         state.Selected = s.selected;
@@ -461,6 +486,8 @@ private:
             style.set("width", val(std::to_string(now.Box.width()) + "px"));
             style.set("height", val(std::to_string(now.Box.height()) + "px"));
         }
+        if (now.Actionable != was.Actionable)
+            element.call<void>(now.Actionable ? "addEventListener" : "removeEventListener", val("click"), Handler());
         if (now.Focusable != was.Focusable)
             SetAttribute(element, "tabindex", now.Focusable ? QStringLiteral("-1") : QString());
         if (now.Disabled != was.Disabled)
@@ -518,7 +545,8 @@ private:
         init.set("bubbles", val(true));
         init.set("cancelable", val(true));
         val copy = val::global("KeyboardEvent").new_(val(type), init);
-        if (!m_canvas.call<bool>("dispatchEvent", copy))
+        // Tab moves the program's focus, never the page's away from the program.
+        if (!m_canvas.call<bool>("dispatchEvent", copy) || event["key"].as<std::string>() == "Tab")
             event.call<void>("preventDefault");
         event.call<void>("stopPropagation");
     }
@@ -528,6 +556,7 @@ private:
     val m_live = val::undefined();
     QHash<QString, Mirrored> m_elements;
     QString m_focusKey;
+    QStringList m_saidSinceSync;
     bool m_stale = false;
 };
 

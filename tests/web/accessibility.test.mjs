@@ -175,6 +175,11 @@ test('the mirror lies over the canvas where the objects are, and lets the pointe
   assert.ok(tab.width > 20 && tab.height > 10, `the tab has a size: ${JSON.stringify(tab)}`);
   assert.ok(tab.x >= canvas.x && tab.y >= canvas.y && tab.x + tab.width <= canvas.x + canvas.width);
   assert.ok(pointer, 'a click at the tab reaches the canvas');
+
+  // A click on the canvas leaves the page's focus on the focused object's element.
+  await program.page.mouse.click(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await program.page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Hersteller-Information');
 });
 
 test('the whole journey: tabs, answers, the console, the week and its texts', async () => {
@@ -221,6 +226,8 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
                 async () => (await notices()).some((line) => /^\S+: (empfange Daten|abgebrochen|\S.*)$/.test(line)), 10000);
   await waitForNotice('Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen.', 120000);
   await waitForNotice(`Reiter „${Results}“ freigeschaltet.`);
+  // The closing line is shown and raises an alert; the reader hears it once.
+  assert.equal((await notices()).filter((line) => line.startsWith('Fertig.')).length, 1);
   checkNodes(await axNodes(), [
     { role: 'tab', name: Results, description: /^erledigt$/, props: { disabled: undefined } },
     { role: 'tab', name: 'Seite 2', props: { disabled: undefined } },
@@ -237,7 +244,12 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
   ]);
   // Each text of the week is named by its caption and holds its text.
   for (const caption of ['Gesundheit', 'Geld', 'Beruf', 'Liebe', 'Ficki-Ficki', 'das passiert außerdem'])
-    assert.ok(textOf(week, find(week, 'group', caption)).length > 20, `the text captioned ${caption}`);
+  {
+    const text = find(week, 'group', caption);
+    // The text is its content, and its description, which a reader says as the focus enters.
+    assert.ok(textOf(week, text).length > 20, `the text captioned ${caption}`);
+    assert.equal(text.description, textOf(week, text).replace(/\s+/g, ' '));
+  }
 
   await press('ArrowRight');
   await waitForNotice('2. Woche');
