@@ -18,6 +18,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 
 // How it stays in step (measured in Qt 6.4's wasm plugin): the plugin has no accessibility of
 // its own, so QAccessible::isActive() stays false, QAccessible::setActive(true) changes
@@ -34,6 +35,10 @@ namespace {
 using emscripten::val;
 
 constexpr int NoCheck = -1;
+// Changes to the page in one pass after which a reader may be flooded, and how long the
+// notices then wait (Orca drains a flood of some 200 events in well under this).
+constexpr int FloodChanges = 20;
+constexpr int FloodSettleMs = 300;
 
 // What one element says; compared with what it said, so only changes reach the page.
 struct ElementState
@@ -140,6 +145,9 @@ public:
 
     void Start()
     {
+        m_noticeDelay.setSingleShot(true);
+        m_noticeDelay.setInterval(FloodSettleMs);
+        QObject::connect(&m_noticeDelay, &QTimer::timeout, qApp, [] { Guarded([] { Instance().SayNotices(); }); });
         m_canvas = FirstCanvas();
         if (m_canvas.isUndefined() || m_canvas.isNull())
             return;
@@ -199,7 +207,7 @@ public:
     void Sync()
     {
         m_stale = false;
-        m_saidSinceSync.clear();
+        m_changes = 0;
         QAccessibleInterface *root = QAccessible::queryAccessibleInterface(qApp);
         if (!root)
             return;
@@ -224,22 +232,21 @@ public:
         }
         DropUnseen();
         FollowFocus();
+        // A reader drops what reaches it in a flood of changes (Orca: while more than 50
+        // events wait), as a page switch or the end of the console makes: the notices follow
+        // the changes and the focus, and a moment later after many changes.
+        if (m_changes > FloodChanges && !m_noticeDelay.isActive())
+            m_noticeDelay.start();
+        if (!m_noticeDelay.isActive())
+            SayNotices();
     }
 
+    // A notice label is shown and raises an alert: that is one notice.
     void Announce(const QString &text)
     {
-        // A notice label is shown and raises an alert: one notice.
-        if (text.isEmpty() || m_live.isUndefined() || m_saidSinceSync.contains(text))
-            return;
-        m_saidSinceSync << text;
-        // Each notice is a new line of the region, so a reader speaks it even when it repeats
-        // the last one; a few lines stay, for a reader that is still busy.
-        constexpr int KeptNotices = 3;
-        val line = val::global("document").call<val>("createElement", val("p"));
-        line.set("textContent", val(Utf8(text)));
-        m_live.call<void>("appendChild", line);
-        while (m_live["childElementCount"].as<int>() > KeptNotices)
-            m_live.call<void>("removeChild", m_live["firstElementChild"]);
+        if (!text.isEmpty() && !m_notices.contains(text))
+            m_notices << text;
+        MarkStale();
     }
 
     void PageEvent(val event)
@@ -306,6 +313,21 @@ private:
             return element.call<val>("querySelector", val("canvas"));
         }
         return val::undefined();
+    }
+
+    void SayNotices()
+    {
+        // Each notice is a new line of the region, so a reader speaks it even when it repeats
+        // the last one; a few lines stay, for a reader that is still busy.
+        constexpr int KeptNotices = 3;
+        for (const QString &text : std::as_const(m_notices)) {
+            val line = val::global("document").call<val>("createElement", val("p"));
+            line.set("textContent", val(Utf8(text)));
+            m_live.call<void>("appendChild", line);
+        }
+        m_notices.clear();
+        while (m_live["childElementCount"].as<int>() > KeptNotices)
+            m_live.call<void>("removeChild", m_live["firstElementChild"]);
     }
 
     static val Handler() { return val::module_property("gruselomatMirrorEvent"); }
@@ -415,10 +437,13 @@ private:
         mirrored.Id = QAccessible::uniqueId(iface);
         if (mirrored.Element.isUndefined())
             mirrored.Element = NewElement(key);
+        ++m_changes;
         Place(parent, mirrored.Element, index++);
         const ElementState state = StateOf(iface, parentBox);
-        if (!(state == mirrored.Shown))
+        if (!(state == mirrored.Shown)) {
             Apply(mirrored.Element, mirrored.Shown, state);
+            ++m_changes;
+        }
         mirrored.Shown = state;
         if (s.focused)
             m_focusKey = key;
@@ -514,6 +539,7 @@ private:
                 continue;
             }
             it->Element.call<void>("remove");
+            ++m_changes;
             it = m_elements.erase(it);
         }
     }
@@ -556,7 +582,10 @@ private:
     val m_live = val::undefined();
     QHash<QString, Mirrored> m_elements;
     QString m_focusKey;
-    QStringList m_saidSinceSync;
+    // Said since the last time the region was written.
+    QStringList m_notices;
+    QTimer m_noticeDelay;
+    int m_changes = 0;
     bool m_stale = false;
 };
 

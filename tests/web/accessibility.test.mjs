@@ -147,6 +147,8 @@ async function domAttributes(role, name, attributes) {
 const Results = 'dein Gruselomat für die nächsten Wochen';
 
 test('the title page: the window, the tabs with their states, the picture with the title lines', async () => {
+  // The mirror is written after the program's first turns, and Chromium's tree after it.
+  await waitForFocus('tab', 'Hersteller-Information');
   const nodes = await axNodes();
   checkNodes(nodes, [
     { role: 'tablist', name: 'Seiten' },
