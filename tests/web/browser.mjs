@@ -82,8 +82,11 @@ export async function openProgram({ width = 1280, height = 1024, deviceScaleFact
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(url);
   // The first frame: Qt has started and its canvas is shown.
-  // The page's loader is a top-level binding of its script, reached by name, not on window.
-  await page.waitForFunction("typeof qtLoader !== 'undefined' && qtLoader.status === 'Running'", { timeout: 30000 });
+  // Qt has sized its canvas once its screen runs; a page's loader may say so too (a top-level
+  // binding of its script, reached by name, not on window).
+  await page.waitForFunction(
+    "typeof qtLoader !== 'undefined' ? qtLoader.status === 'Running' : document.querySelector('canvas')?.width > 0",
+    { timeout: 30000 });
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const close = async () => {
     await browser.close();
