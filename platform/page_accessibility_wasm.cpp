@@ -18,7 +18,6 @@
 #include <emscripten/val.h>
 
 #include <string>
-#include <utility>
 
 // How it stays in step (measured in Qt 6.4's wasm plugin): the plugin has no accessibility of
 // its own, so QAccessible::isActive() stays false, QAccessible::setActive(true) changes
@@ -177,10 +176,11 @@ public:
                 accessibility->setActive(true);
         }
         QAccessible::installUpdateHandler([](QAccessibleEvent *event) { Guarded([&] { Instance().Heard(event); }); });
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { Instance().MarkStale(); });
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { Instance().MarkStale(); });
+        const auto markStale = [] { Guarded([] { Instance().MarkStale(); }); };
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, markStale);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, markStale);
         if (QScreen *screen = QGuiApplication::primaryScreen())
-            QObject::connect(screen, &QScreen::geometryChanged, qApp, [] { Instance().MarkStale(); });
+            QObject::connect(screen, &QScreen::geometryChanged, qApp, markStale);
         MarkStale();
     }
 
@@ -317,14 +317,15 @@ private:
 
     void SayNotices()
     {
-        // Each notice is a new line of the region, so a reader speaks it even when it repeats
-        // the last one; a few lines stay, for a reader that is still busy.
+        if (m_notices.isEmpty())
+            return;
+        // What is said together is one new line of the region: a reader speaks a new line even
+        // when it repeats the last one, and would reorder lines added at once (Orca did). A
+        // few lines stay, for a reader that is still busy.
         constexpr int KeptNotices = 3;
-        for (const QString &text : std::as_const(m_notices)) {
-            val line = val::global("document").call<val>("createElement", val("p"));
-            line.set("textContent", val(Utf8(text)));
-            m_live.call<void>("appendChild", line);
-        }
+        val line = val::global("document").call<val>("createElement", val("p"));
+        line.set("textContent", val(Utf8(m_notices.join(QLatin1Char(' ')))));
+        m_live.call<void>("appendChild", line);
         m_notices.clear();
         while (m_live["childElementCount"].as<int>() > KeptNotices)
             m_live.call<void>("removeChild", m_live["firstElementChild"]);

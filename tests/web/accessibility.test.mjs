@@ -115,8 +115,9 @@ async function notices() {
     [...document.querySelectorAll('[aria-live] > *')].map((line) => line.textContent));
 }
 
+// What is said together is one line of the region.
 async function waitForNotice(text, timeout) {
-  await waitFor(`notice "${text}"`, async () => (await notices()).includes(text), timeout);
+  await waitFor(`notice "${text}"`, async () => (await notices()).some((line) => line.includes(text)), timeout);
 }
 
 // A reader's activation of an element: its default action, a click on the element itself.
@@ -225,11 +226,11 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
   await press('Enter', 'Control');
   await waitFor('the console locks the tabs', async () => find(await axNodes(), 'tab', 'Seite 2').props.disabled);
   await waitFor('the console says its progress',
-                async () => (await notices()).some((line) => /^\S+: (empfange Daten|abgebrochen|\S.*)$/.test(line)), 10000);
+                async () => (await notices()).some((line) => /Merkuhr: empfange Daten/.test(line)), 10000);
   await waitForNotice('Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen.', 120000);
   await waitForNotice(`Reiter „${Results}“ freigeschaltet.`);
   // The closing line is shown and raises an alert; the reader hears it once.
-  assert.equal((await notices()).filter((line) => line.startsWith('Fertig.')).length, 1);
+  assert.equal((await notices()).join(' ').split('Fertig.').length - 1, 1);
   checkNodes(await axNodes(), [
     { role: 'tab', name: Results, description: /^erledigt$/, props: { disabled: undefined } },
     { role: 'tab', name: 'Seite 2', props: { disabled: undefined } },
