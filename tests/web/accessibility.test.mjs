@@ -246,8 +246,7 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
     { role: 'StaticText', name: '1. Woche' },
   ]);
   // Each text of the week is named by its caption and holds its text.
-  for (const caption of ['Gesundheit', 'Geld', 'Beruf', 'Liebe', 'Ficki-Ficki', 'das passiert außerdem'])
-  {
+  for (const caption of ['Gesundheit', 'Geld', 'Beruf', 'Liebe', 'Ficki-Ficki', 'das passiert außerdem']) {
     const text = find(week, 'group', caption);
     // The text is its content, and its description, which a reader says as the focus enters.
     assert.ok(textOf(week, text).length > 20, `the text captioned ${caption}`);
@@ -263,13 +262,15 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
   await press('c', 'Control');
   await waitForNotice('3. Woche kopiert.');
 
-  // The results' menu, opened by its key: its entries, and the focus on the first.
+  // The results' menu, opened by its key: its entries, and the focus moving through them.
   await press('F10', 'Shift');
   await waitForNotice('Menü geöffnet.');
   const menu = await axNodes();
   assert.ok(menu.some((node) => node.role === 'menu'), 'the menu in the tree');
   for (const entry of ['Woche kopieren', 'Woche als Bild speichern …', 'Horoskop als PDF speichern …', 'Horoskop drucken …'])
     assert.ok(menu.some((node) => node.role === 'menuitem' && node.name.startsWith(entry)), `the entry ${entry}`);
+  await press('ArrowDown');
+  await waitForFocus('menuitem', 'Woche kopieren');
   await press('Escape');
   await waitFor('the menu closed', async () => !(await axNodes()).some((node) => node.role === 'menu'));
 });
