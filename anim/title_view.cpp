@@ -1,17 +1,62 @@
 #include "anim/title_view.h"
 
-#include "platform/accessible_roles.h"
+#include "anim/title_lines.h"
+#include "platform/accessible_lines.h"
 #include "platform/error_guard.h"
+#include "platform/program_fonts.h"
+#include "util/checked.h"
 
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
 
+namespace {
+
+// The title lines are drawn into the picture; a reader's review of the screen reads them
+// where they are drawn, line by line.
+class TitleAccessible : public AccessibleLinesWidget
+{
+public:
+    explicit TitleAccessible(QWidget *view)
+        : AccessibleLinesWidget(view, QAccessible::Graphic)
+    {
+    }
+
+    std::vector<AccessibleLine> Lines() const override
+    {
+        std::vector<AccessibleLine> lines;
+        const std::vector<TitleLine> title = LayOutTitleLines(widget()->width());
+        for (int32_t k = 1; k <= High(title); ++k) {
+            const TitleLine &line = At(title, k);
+            if (line.Text.isEmpty())
+                continue;
+            const QFontMetrics metrics(ProgramFont(line.PixelSize, true));
+            const QRect drawn(line.X, line.Y, metrics.horizontalAdvance(line.Text), metrics.height());
+            lines.push_back({line.Text, QRect(widget()->mapToGlobal(drawn.topLeft()), drawn.size())});
+        }
+        return lines;
+    }
+};
+
+QAccessibleInterface *TitleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TitleView::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TitleAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TitleView::TitleView(QWidget *parent)
     : QWidget(parent)
 {
-    ReportClassInRole(staticMetaObject, QAccessible::Graphic);
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(TitleFactory);
+        factoryInstalled = true;
+    }
 }
 
 void TitleView::Tick(StarVector &stars, QRandomGenerator &random)

@@ -12,7 +12,8 @@ class QRandomGenerator;
 // The title page on screen. Each tick moves the stars; painting writes the frame straight
 // into the window's buffer where it can, so a frame is written once and never copied.
 // Anywhere else (a grab, a partly covered view, another pixel ratio) the frame is drawn
-// as a picture, with the same pixels. A screen reader sees an image.
+// as a picture, with the same pixels. A screen reader sees an image, and the title lines
+// as its text, each where it is drawn.
 class TitleView : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "anim/title_page.h"
 #include "app/main_window.h"
+#include "app/results_page_accessible.h"
 #include "engine/category_count.h"
 #include "platform/accessible_events.h"
 #include "platform/accessible_roles.h"
@@ -51,6 +52,7 @@ void NameControlsForScreenReaders(Taa &aa)
     // the welcome, said once before the first question. A filler is passed over in silence.
     ReportWidgetInRole(aa.PaPerson, QAccessible::Grouping);
     aa.PaPerson->setAccessibleName(QStringLiteral("Fragebogen"));
+    ExposeResultsPage(aa);
     for (QWidget *page : {static_cast<QWidget *>(aa.PaCopy), static_cast<QWidget *>(aa.PaPerson),
                           static_cast<QWidget *>(aa.PaTexte), static_cast<QWidget *>(aa.PaDos)})
         RenewAccessibleObjectsWhenShown(page);

@@ -7,6 +7,7 @@
 #include "platform/error_guard.h"
 #include "platform/font_engine.h"
 #include "platform/platform_start.h"
+#include "platform/page_accessibility.h"
 #include "platform/program_translations.h"
 #include "platform/running_marker.h"
 
@@ -38,11 +39,13 @@ int main(int argc, char **argv)
     GuardedApplication app(qtArgc, argv);
     watch.reset();
     ApplyAppIdentity();
+    MirrorAccessibilityIntoPage();
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     // The fonts are loaded once the window is on screen, before it is first painted.
     const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), seed);
+    // Broken tables: their box is open, the only window, and closing it ends the program.
     if (!aa)
-        return 0;
+        return app.exec();
     // The window is German, so are the dialogs Qt draws for it, whatever the locale. Only
     // dialogs need the catalogue, so it waits until the window is on screen.
     LoadQtGermanTranslations();

@@ -15,6 +15,8 @@
 #include "platform/program_fonts.h"
 #include "platform/widget_colours.h"
 #include "platform/window_system.h"
+#include "platform/page_window.h"
+#include "platform/window_manager_frame.h"
 #include "tabstrip/tab_strip.h"
 #include "util/checked.h"
 #include "widgets/glyph_button.h"
@@ -90,6 +92,7 @@ std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 rando
         // window goes on screen first, at its final place and size, and the title page is
         // built before the event loop paints its first frame.
         window->PlaceWindow();
+        FitPageAroundWindow(window.get(), [w = window.get()] { CenterOnWorkArea(w); });
         window->show();
         window->StartTitlePage();
         // The hidden pages follow the first frame (see eventFilter), or come at once when
@@ -352,6 +355,12 @@ void Taa::keyPressEvent(QKeyEvent *event)
     });
 }
 
+QString Taa::StartAnnouncement() const
+{
+    return QStringLiteral("Seite %1. Strg+Tab: nächste Seite, Tab: durch die Seite, Strg+Q: Ende.")
+        .arg(At(MainTabStrip->Tabs, MainTabStrip->Selected).Caption);
+}
+
 void Taa::TimerSterneTimer()
 {
     // The view keeps the frame: the last one stays on show while the page is hidden.
@@ -391,6 +400,11 @@ bool Taa::event(QEvent *event)
         case QEvent::WindowActivate:
             // Qt hands out the focus right after this event.
             FocusOnActivation();
+            // Said after the window's own title, which the reader says on activation.
+            if (!m_startSaid && MainTabStrip) {
+                m_startSaid = true;
+                Notice->Say(StartAnnouncement());
+            }
             break;
         default:
             break;

@@ -112,7 +112,7 @@ public:
     // The text of a category (1 to 6) in the week shown, as its label shows it.
     QString ShownWeekText(int32_t category) const;
 
-    // Opens the hidden window modally and returns once it is closed; tests replace it.
+    // Opens the hidden window modally and returns while it is open; tests replace it.
     std::function<void(Taa &)> OpenHiddenWindow = [](Taa &aa) { Tgg::Open(aa, aa.HiddenWindowActions()); };
     // What the hidden window's button may do to this window.
     MaintenanceActions HiddenWindowActions();
@@ -142,6 +142,8 @@ public:
     // -> the hidden window's sequence; anything else, or a mouse button held, is ignored.
     KeyRoute FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void HandleArrowKey(int key);
+    // Tells a reader that the week shown is the last (Forward) or the first (Back).
+    void SayWeekEnd(WeekStep step);
     void HandleHotkey(int key);
 
     // True while none of the window's controls that act on keys holds the keyboard focus:
@@ -158,6 +160,9 @@ public:
 
     void TimerSterneTimer();
     void TimerDosTimer();
+
+    // What a reader hears when the window is first active: the open page and the keys.
+    QString StartAnnouncement() const;
 
     // The stars move only while someone can see them: the title tab is selected and the
     // window is exposed (not minimised, unmapped, on another desktop, or covered where
@@ -187,4 +192,6 @@ private:
 
     // The tables of the pages still to build; null once they are built.
     std::unique_ptr<ContentTables> m_pagesLater;
+    // The open page and the keys are said once, when the window is first active.
+    bool m_startSaid = false;
 };

@@ -4,6 +4,7 @@
 #include "content/content_tables.h"
 #include "share/horoscope.h"
 #include "util/checked.h"
+#include "util/string_helpers.h"
 #include "widgets/glyph_button.h"
 #include "widgets/panel.h"
 #include "widgets/spoken_notice.h"
@@ -67,13 +68,27 @@ void Taa::HandleArrowKey(int key)
     case Qt::Key_Down:
         if (BuMinusL->isEnabled())
             StepWeek(WeekStep::Back);
+        else
+            SayWeekEnd(WeekStep::Back);
         break;
     case Qt::Key_Up:
     case Qt::Key_Right:
         if (BuPlusL->isEnabled())
             StepWeek(WeekStep::Forward);
+        else
+            SayWeekEnd(WeekStep::Forward);
         break;
     default:
         break;
     }
+}
+
+void Taa::SayWeekEnd(WeekStep step)
+{
+    // A key that goes no further says why, or a reader could not tell it from a lost key.
+    if (State.WeekNumber < 1)
+        return;
+    const QString week = Int64ToText(State.WeekNumber);
+    Notice->Say(step == WeekStep::Forward ? QStringLiteral("Die %1. Woche ist die letzte.").arg(week)
+                                          : QStringLiteral("Die %1. Woche ist die erste.").arg(week));
 }

@@ -2,6 +2,7 @@
 
 #include "app/answer_button.h"
 #include "app/main_window.h"
+#include "app/week_swipe.h"
 #include "content/category_pools.h"
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
@@ -240,8 +241,7 @@ void PlaceWeekControls(Taa &aa)
 
 void BuildCell(Taa &aa, int32_t k, const QRect &pictureBounds, int32_t frameHeight)
 {
-    const std::array<ImageView *, CategoryCount> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf,
-                                                             aa.ImLiebe,      aa.ImFick, aa.ImMinuten};
+    const std::array<ImageView *, CategoryCount> pictures = CategoryPictures(aa);
     At(pictures, k - 1)->setGeometry(pictureBounds);
     At(pictures, k - 1)->setAccessibleName(At(CategoryCaptions(), k - 1).simplified());
 
@@ -285,6 +285,9 @@ void BuildResults(Taa &aa)
             BuildCell(aa, (r - 1) * 3 + c, picture, h);
         }
     }
+    new WeekSwipe(aa.PaTexte, [&aa](WeekStep step) {
+        aa.HandleArrowKey(step == WeekStep::Forward ? Qt::Key_Right : Qt::Key_Left);
+    });
 }
 
 } // namespace
@@ -305,6 +308,11 @@ void BuildTabStrip(Taa &aa)
 {
     aa.setFont(ProgramFont(13));
     NewTabStrip(aa);
+}
+
+std::array<ImageView *, CategoryCount> CategoryPictures(const Taa &aa)
+{
+    return {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf, aa.ImLiebe, aa.ImFick, aa.ImMinuten};
 }
 
 void BuildPages(Taa &aa, const ContentTables &tables)

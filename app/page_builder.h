@@ -1,7 +1,11 @@
 #pragma once
 
 #include "content/content_tables.h"
+#include "engine/category_count.h"
 
+#include <array>
+
+class ImageView;
 class Taa;
 
 // Page construction in three steps, so that the window can go on screen before the slow
@@ -23,3 +27,6 @@ void BuildTabStrip(Taa &aa);
 // cells on the hidden pages; loads the pools and sets the identity text order. Runs once.
 // Throws BrokenContent for a bad planet entry or pools of unequal counts.
 void BuildPages(Taa &aa, const ContentTables &tables);
+
+// The pictures of the six result cells, in the order of the captions.
+std::array<ImageView *, CategoryCount> CategoryPictures(const Taa &aa);

@@ -4,7 +4,9 @@
 #include "content/content_tables.h"
 #include "content/table_parsing.h"
 #include "platform/error_guard.h"
+#include "platform/focus_return.h"
 #include "platform/print_dialog.h"
+#include "platform/take_out.h"
 #include "widgets/panel.h"
 #include "widgets/spoken_notice.h"
 #include "share/horoscope_pages.h"
@@ -14,20 +16,20 @@
 #include "util/checked.h"
 
 #include <QAction>
-#include <QClipboard>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPixmap>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStandardPaths>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,14 +47,24 @@ QAction *NewAction(ResultsSharing *owner, QMenu *menu, Taa &aa, const QString &t
     return action;
 }
 
-QString DefaultChooseSaveFile(QWidget *parent, const SaveRequest &request)
+// Modal to the window, which has the focus back where it was once the box is closed.
+void OpenWarningBox(QWidget &window, const QString &text)
 {
-    QFileDialog dialog(parent, request.Title, request.SuggestedPath, request.Filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(request.DefaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Gruselomat"), text, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    ReturnFocusWhenClosed(*box);
+    box->open();
+}
+
+void OpenPrintDialog(QWidget &window, QPrinter &printer, std::function<void(bool)> done)
+{
+    auto *dialog = new QPrintDialog(&printer, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Horoskop drucken"));
+    ReturnFocusWhenClosed(*dialog);
+    QObject::connect(dialog, &QDialog::finished, &window,
+                     [done = std::move(done)](int result) { Guarded([&] { done(result == QDialog::Accepted); }); });
+    dialog->open();
 }
 
 } // namespace
@@ -90,16 +102,15 @@ ResultsSharing::ResultsSharing(Taa &aa, const ContentTables &tables)
         });
     });
 
-    ChooseSaveFile = [this](const SaveRequest &request) { return DefaultChooseSaveFile(&m_aa, request); };
-    ShowFailure = [this](const QString &text) { QMessageBox::warning(&m_aa, QStringLiteral("Gruselomat"), text); };
-    SetUpPrinter = [this](QPrinter &printer) {
+    ChooseSaveFile = ChooseSavePath;
+    ShowFailure = [this](const QString &text) { OpenWarningBox(m_aa, text); };
+    SetUpPrinter = [this](QPrinter &printer, std::function<void(bool)> done) {
         if (!PrintDialogCanOpen()) {
             ShowFailure(QStringLiteral("Das Horoskop konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet."));
-            return false;
+            done(false);
+            return;
         }
-        QPrintDialog dialog(&printer, &m_aa);
-        dialog.setWindowTitle(QStringLiteral("Horoskop drucken"));
-        return dialog.exec() == QDialog::Accepted;
+        OpenPrintDialog(m_aa, printer, std::move(done));
     };
     StandardFolder = [](QStandardPaths::StandardLocation location) {
         return QStandardPaths::writableLocation(location);
@@ -155,10 +166,7 @@ void ResultsSharing::CopyWeek()
         return;
     const Horoscope horoscope = ShownHoroscope();
     const HoroscopeWeek &week = At(horoscope.Weeks, m_aa.State.WeekNumber - 1);
-    auto *data = new QMimeData;
-    data->setText(WeekPlainText(week));
-    data->setHtml(WeekHtml(week));
-    QGuiApplication::clipboard()->setMimeData(data);
+    PutOnClipboard(WeekPlainText(week), WeekHtml(week));
     // A copy changes nothing on the screen; a screen reader is told.
     m_aa.Notice->Say(WeekHeading(m_aa.State.WeekNumber) + QStringLiteral(" kopiert."));
 }
@@ -167,45 +175,65 @@ void ResultsSharing::SaveWeekPicture()
 {
     if (!Available())
         return;
-    const QString path =
-        AskForFile(QStringLiteral("Woche als Bild speichern"),
-                   QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber),
-                   QStandardPaths::PicturesLocation, QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"));
-    if (path.isEmpty())
-        return;
-    // The page as it is on the screen, at the screen's pixel ratio.
-    const QPixmap picture = m_aa.PaTexte->grab();
-    const SaveResult result =
-        SaveFileCompletely(path, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
-    if (FinishSave(QStandardPaths::PicturesLocation, path, result))
-        return;
-    ReportSaveFailure(path, GermanSaveReason(result, QStringLiteral("Das Bild konnte nicht erzeugt werden.")));
+    // The page as it is on the screen when the file is written, at the screen's pixel ratio.
+    SaveFile({QStringLiteral("Woche als Bild speichern"),
+              QStringLiteral("Gruselomat-Woche-%1.png").arg(m_aa.State.WeekNumber), QStandardPaths::PicturesLocation,
+              QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"),
+              [this](QIODevice &file) { return m_aa.PaTexte->grab().save(&file, "PNG"); },
+              QStringLiteral("Das Bild konnte nicht erzeugt werden.")});
 }
 
 void ResultsSharing::SaveHoroscopePdf()
 {
     if (!Available())
         return;
-    const QString path =
-        AskForFile(QStringLiteral("Horoskop als PDF speichern"), QStringLiteral("Gruselomat-Horoskop.pdf"),
-                   QStandardPaths::DocumentsLocation, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return;
-    const SaveResult result = WriteHoroscopePdf(path, ShownHoroscope());
-    if (FinishSave(QStandardPaths::DocumentsLocation, path, result))
-        return;
-    ReportSaveFailure(path, GermanSaveReason(result, QString::fromUtf8(PdfWriterFailureGerman)));
+    SaveFile({QStringLiteral("Horoskop als PDF speichern"), QStringLiteral("Gruselomat-Horoskop.pdf"),
+              QStandardPaths::DocumentsLocation, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"),
+              [this](QIODevice &file) { return WriteHoroscopePdf(file, ShownHoroscope()); },
+              QString::fromUtf8(PdfWriterFailureGerman)});
 }
 
 void ResultsSharing::PrintHoroscope()
 {
     if (!Available())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Gruselomat-Horoskop"));
-    if (!SetUpPrinter(printer))
-        return;
+    HandOutPrintout({QStringLiteral("Gruselomat-Horoskop"), SetUpPrinter,
+                     [this](QPrinter &printer) { PrintOn(printer); },
+                     [this] { return HoroscopePrintHtml(ShownHoroscope()); }});
+}
+
+void ResultsSharing::SaveFile(const SharedFile &shared)
+{
+    FileHandOut file;
+    file.Request = {shared.Title, QDir(SuggestedFolder(shared.Location)).filePath(shared.FileName), shared.Filter,
+                    shared.Suffix};
+    // The dialog may outlive the window that asked.
+    file.ChoosePath = [self = QPointer<ResultsSharing>(this)](const SaveRequest &request,
+                                                              std::function<void(const QString &)> chosen) {
+        if (self)
+            self->ChooseSaveFile(request, [self, chosen = std::move(chosen)](const QString &path) {
+                if (self)
+                    chosen(path);
+            });
+    };
+    file.WriteAt = [this, shared](const QString &path) {
+        const SaveResult result = SaveFileCompletely(path, shared.Write);
+        if (!FinishSave(shared.Location, path, result))
+            ReportSaveFailure(path, GermanSaveReason(result, shared.WriterFailure));
+    };
+    file.Bytes = [shared]() -> std::optional<QByteArray> {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !shared.Write(buffer))
+            return std::nullopt;
+        return bytes;
+    };
+    file.BytesFailed = [this, shared] { ReportSaveFailure(shared.FileName, shared.WriterFailure); };
+    HandOutFile(file);
+}
+
+void ResultsSharing::PrintOn(QPrinter &printer)
+{
     // Printing into a file is saving a PDF: complete or nothing, like the menu's PDF, on
     // the page set-up the dialog chose. The printer's own PDF output writes in place.
     if (const QString path = printer.outputFileName(); !path.isEmpty()) {
@@ -224,9 +252,7 @@ void ResultsSharing::PrintHoroscope()
                                        .arg(target));
 }
 
-QString ResultsSharing::AskForFile(const QString &title, const QString &fileName,
-                                   QStandardPaths::StandardLocation location, const QString &filter,
-                                   const QString &suffix)
+QString ResultsSharing::SuggestedFolder(QStandardPaths::StandardLocation location)
 {
     QString folder = m_lastFolders[location];
     if (folder.isEmpty())
@@ -234,7 +260,7 @@ QString ResultsSharing::AskForFile(const QString &title, const QString &fileName
     // A dialog pointed at a folder that isn't there opens wherever the program was started.
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return ChooseSaveFile({title, QDir(folder).filePath(fileName), filter, suffix});
+    return folder;
 }
 
 bool ResultsSharing::FinishSave(QStandardPaths::StandardLocation location, const QString &path,

@@ -2,6 +2,7 @@
 
 #include "content/credit_text.h"
 #include "platform/error_guard.h"
+#include "platform/focus_return.h"
 #include "platform/frame_placement.h"
 #include "platform/program_fonts.h"
 #include "platform/text_measure.h"
@@ -71,10 +72,15 @@ Tgg::Tgg(QWidget &owner, MaintenanceActions actions)
     FormCreate();
 }
 
-void Tgg::Open(QWidget &owner, MaintenanceActions actions)
+Tgg *Tgg::Open(QWidget &owner, MaintenanceActions actions)
 {
-    Tgg gg(owner, std::move(actions));
-    gg.exec();
+    auto *gg = new Tgg(owner, std::move(actions));
+    gg->setAttribute(Qt::WA_DeleteOnClose);
+    ReturnFocusWhenClosed(*gg);
+    // Modal to the window that opened it, which takes no input until it closes, without a
+    // nested event loop.
+    gg->open();
+    return gg;
 }
 
 void Tgg::FormCreate()

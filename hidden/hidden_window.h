@@ -31,8 +31,9 @@ public:
     // Centred on the screen of `owner`, which it stays in front of.
     Tgg(QWidget &owner, MaintenanceActions actions);
 
-    // Builds the window over `owner`, shows it modally and destroys it once closed.
-    static void Open(QWidget &owner, MaintenanceActions actions);
+    // Builds the window over `owner`, shows it modally and returns at once; the window
+    // destroys itself once closed, and `owner` is active again with its focus where it was.
+    static Tgg *Open(QWidget &owner, MaintenanceActions actions);
 
     QPushButton *Button1 = nullptr;
     QLabel *LaC = nullptr;

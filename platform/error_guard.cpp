@@ -1,5 +1,7 @@
 #include "platform/error_guard.h"
 
+#include "platform/focus_return.h"
+
 #include <QMessageBox>
 #include <QMetaObject>
 
@@ -22,14 +24,23 @@ void SetMessageSink(MessageSink s)
     Sink() = std::move(s);
 }
 
-void ShowMessageBox(const QString &text)
+void ShowMessageBox(const QString &text, std::function<void()> closed)
 {
     if (Sink()) {
         Sink()(text);
+        if (closed)
+            closed();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Gruselomat"), text, QMessageBox::Ok);
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Gruselomat"), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // As modal as a box of exec() was, without its nested event loop, which the browser
+    // has not got and which would run every handler inside this one.
+    box->setWindowModality(Qt::ApplicationModal);
+    ReturnFocusWhenClosed(*box);
+    if (closed)
+        QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
+    box->show();
 }
 
 void PostErrorBox(const QString &text)
@@ -38,12 +49,7 @@ void PostErrorBox(const QString &text)
         return;
     BoxBusy() = true;
     QMetaObject::invokeMethod(
-        qApp,
-        [text] {
-            ShowMessageBox(text);
-            BoxBusy() = false;
-        },
-        Qt::QueuedConnection);
+        qApp, [text] { ShowMessageBox(text, [] { BoxBusy() = false; }); }, Qt::QueuedConnection);
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

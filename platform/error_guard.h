@@ -11,7 +11,7 @@
 
 // Shows an error of an abandoned handler in a modal box, posted to the event loop
 // so that no box opens inside Qt's own dispatch. While one box is open or pending,
-// further errors are dropped instead of stacking boxes.
+// further errors are dropped instead of stacking boxes, until it is closed.
 void PostErrorBox(const QString &text);
 
 // Runs a handler body that Qt calls; an error abandons the body and is reported.
@@ -40,9 +40,12 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// Modal message box with a single OK button (broken content, errors).
-void ShowMessageBox(const QString &text);
+// Opens a modal message box with a single OK button (broken content, errors) and returns at
+// once; `closed` runs once it is closed. When it closes, the window that was active gets
+// the focus back.
+void ShowMessageBox(const QString &text, std::function<void()> closed = {});
 
-// Tests replace the modal box by a sink that records the text; nullptr restores it.
+// Tests replace the modal box by a sink that records the text, as if the box were closed at
+// once; nullptr restores it.
 using MessageSink = std::function<void(const QString &)>;
 void SetMessageSink(MessageSink sink);

@@ -5,6 +5,7 @@
 #include "share/horoscope_text.h"
 #include "share/save_file.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -146,14 +147,61 @@ bool PaintHoroscope(QPagedPaintDevice &device, const Horoscope &horoscope)
     return painter.end();
 }
 
+bool WriteHoroscopePdf(QIODevice &file, const Horoscope &horoscope, const PdfSetUp &setUp)
+{
+    QPdfWriter writer(&file);
+    writer.setPageLayout(setUp.Layout);
+    writer.setResolution(setUp.Resolution);
+    writer.setTitle(QStringLiteral("Gruselomat – Horoskop"));
+    writer.setCreator(QStringLiteral("Gruselomat"));
+    return PaintHoroscope(writer, horoscope);
+}
+
 SaveResult WriteHoroscopePdf(const QString &path, const Horoscope &horoscope, const PdfSetUp &setUp)
 {
-    return SaveFileCompletely(path, [&horoscope, &setUp](QIODevice &file) {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(setUp.Layout);
-        writer.setResolution(setUp.Resolution);
-        writer.setTitle(QStringLiteral("Gruselomat – Horoskop"));
-        writer.setCreator(QStringLiteral("Gruselomat"));
-        return PaintHoroscope(writer, horoscope);
-    });
+    return SaveFileCompletely(
+        path, [&horoscope, &setUp](QIODevice &file) { return WriteHoroscopePdf(file, horoscope, setUp); });
+}
+
+QString HoroscopePrintHtml(const Horoscope &horoscope)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>Gruselomat – Horoskop</title>\n"
+        "<style>@page{size:A4;margin:15mm}body{font-family:sans-serif;margin:0}"
+        "section{break-after:page}section:last-child{break-after:auto}"
+        "header{display:flex;justify-content:space-between;align-items:baseline;border-bottom:1px solid #000}"
+        "header h1,header h2{font-size:16pt;margin:0}p.answers{font-size:8pt;margin:2mm 0 4mm}"
+        "div.grid{display:grid;grid-template-columns:1fr 1fr;gap:3mm 4mm}"
+        "figure{margin:0;break-inside:avoid}figure img{width:100%;display:block}"
+        "figcaption{font-weight:bold;margin:1mm 0}figure p{font-size:10pt;margin:0;white-space:pre-line}"
+        "</style></head><body>\n");
+    const QString answers = horoscope.Answers.join(QStringLiteral(" · ")).toHtmlEscaped();
+    for (const HoroscopeWeek &week : horoscope.Weeks) {
+        html += QStringLiteral("<section><header><h1>Gruselomat</h1><h2>") + WeekHeading(week.Number).toHtmlEscaped()
+            + QStringLiteral("</h2></header>\n");
+        if (!answers.isEmpty())
+            html += QStringLiteral("<p class=\"answers\">Deine Antworten: ") + answers + QStringLiteral("</p>\n");
+        html += QStringLiteral("<div class=\"grid\">\n");
+        for (std::size_t k = 0; k < week.Entries.size(); ++k) {
+            const HoroscopeEntry &entry = week.Entries[k];
+            html += QStringLiteral("<figure><img class=\"%1\" alt=\"\"><figcaption>%2</figcaption><p>%3</p></figure>\n")
+                        .arg(QLatin1String(PictureNames()[k]), CaptionOneLine(entry).toHtmlEscaped(),
+                             entry.Text.toHtmlEscaped());
+        }
+        html += QStringLiteral("</div></section>\n");
+    }
+    // Each picture is in the document once; a line of script lends it to every week.
+    html += QStringLiteral("<script>const pictures={");
+    for (const char *name : PictureNames()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ProgramPicture(QLatin1String(name), 2).save(&buffer, "PNG");
+        html += QStringLiteral("%1:'data:image/png;base64,%2',")
+                    .arg(QLatin1String(name), QString::fromLatin1(png.toBase64()));
+    }
+    html += QStringLiteral("};for(const[n,src]of Object.entries(pictures))"
+                           "for(const img of document.getElementsByClassName(n))img.src=src;</script>\n"
+                           "</body></html>\n");
+    return html;
 }

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QString>
 
+class QIODevice;
 class QPagedPaintDevice;
 
 // The horoscope on paper: one page per week with the program's name, the week, the six
@@ -28,6 +29,12 @@ struct PdfSetUp
 
 // The PDF of the horoscope, written completely or not at all.
 SaveResult WriteHoroscopePdf(const QString &path, const Horoscope &horoscope, const PdfSetUp &setUp = PdfSetUp());
+// The same PDF into `file`; false when it could not be made.
+bool WriteHoroscopePdf(QIODevice &file, const Horoscope &horoscope, const PdfSetUp &setUp = PdfSetUp());
+
+// The same pages as an HTML document for a browser to print: one page per week with its
+// heading, the chosen answers, and the six pictures with their captions and texts.
+QString HoroscopePrintHtml(const Horoscope &horoscope);
 
 // What the user is told when the PDF could not be made, with no fault of the disk.
 inline constexpr char PdfWriterFailureGerman[] = "Das PDF konnte nicht erzeugt werden.";

@@ -136,6 +136,14 @@ void TQVReg::ClickTab(int32_t index)
 
 void TQVReg::PaintTabs()
 {
+    RenderPicture();
+    update();
+    AnnounceTabChanges(this, m_announced);
+    Fire(OnPainted, this);
+}
+
+void TQVReg::RenderPicture()
+{
     QFont font = this->font();
     std::vector<int32_t> textWidths(std::size_t(TabCount()) + 1, 0);
     for (int32_t i = 1; i <= TabCount(); ++i) {
@@ -154,9 +162,6 @@ void TQVReg::PaintTabs()
         const TabStripLook look{StripColour, StripFontColour, this->font(), ShowMarks, UseTabColours, BaselineToEnd};
         PaintTabStrip(m_picture, look, Tabs, TabCount(), Selected, textWidths, textHeight);
     }
-    update();
-    AnnounceTabChanges(this, m_announced);
-    Fire(OnPainted, this);
 }
 
 void TQVReg::WindowMetricsChanged(int code, const QString &section)
@@ -217,6 +222,9 @@ void TQVReg::SwapNeighbours(int32_t a, int32_t b)
 void TQVReg::paintEvent(QPaintEvent *)
 {
     Guarded([&] {
+        // The screen's pixel ratio may have changed since (a browser's zoom, another screen).
+        if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
+            RenderPicture();
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), m_picture);
     });

@@ -93,6 +93,8 @@ private:
     void ReleaseAt(QPoint pos);
     void EndDrag();
     void SwapNeighbours(int32_t a, int32_t b);
+    // Lays the tabs out and draws them into m_picture at the screen's pixel ratio.
+    void RenderPicture();
 
     QWidget *m_host;
     QPointer<QLabel> m_dropMarker;

@@ -173,11 +173,11 @@ inline bool IsPermutation(const OrderArray &order, int32_t n)
 }
 
 // For QTest::failOnWarning: any warning, except the offscreen platform's notes that it can't
-// raise a popup menu or grab the keyboard and mouse for it.
+// raise a popup menu or grab the keyboard and mouse for it, or pass a dialog's size hints on.
 inline QRegularExpression AnyWarningButPopupNotes()
 {
-    return QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support (raise\\(\\)|grabbing the (keyboard|mouse))$)"));
+    return QRegularExpression(QStringLiteral(
+        "^(?!This plugin does not support (raise\\(\\)|grabbing the (keyboard|mouse)|propagateSizeHints\\(\\))$)"));
 }
 
 // Whether each answer button, in table order, is chosen.

@@ -52,7 +52,8 @@ OrderArray BlockedInsertion(int32_t n, Compare compare)
     const int32_t splitOff = capacity / 2;
     // Blocks never shrink below splitOff, so this many slots always suffice.
     const std::size_t maxBlocks = std::size_t(n / splitOff) + 2;
-    const auto arena = std::make_unique_for_overwrite<int32_t[]>(maxBlocks * std::size_t(capacity));
+    // Left uninitialised, as make_unique_for_overwrite would, which not every standard library has.
+    const std::unique_ptr<int32_t[]> arena(new int32_t[maxBlocks * std::size_t(capacity)]);
     const auto slotData = [&](int32_t slot) { return arena.get() + std::size_t(slot) * std::size_t(capacity); };
     std::vector<BlockHandle> blocks;
     blocks.reserve(maxBlocks);

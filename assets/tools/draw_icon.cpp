@@ -256,7 +256,9 @@ QString IconSvg()
 bool WriteAppIcons(const QDir &dir)
 {
     QTextStream out(stdout);
-    for (int size : AppIconSizes) {
+    std::vector<int> sizes(std::begin(AppIconSizes), std::end(AppIconSizes));
+    sizes.insert(sizes.end(), std::begin(AppWebIconSizes), std::end(AppWebIconSizes));
+    for (int size : sizes) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(AppId)).arg(size));
         if (!PaintIcon(size).convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
             QTextStream(stderr) << "cannot write " << path << '\n';

@@ -87,8 +87,10 @@ SoakDriver::SoakDriver(quint32 windowSeed)
     aa->OpenHiddenWindow = [this](Taa &owner) { OpenHidden(owner); };
     // Saving and printing would open modal dialogs that no stream event can close: they
     // answer "cancel", as a user who changed their mind would.
-    aa->Sharing->ChooseSaveFile = [](const SaveRequest &) { return QString(); };
-    aa->Sharing->SetUpPrinter = [](QPrinter &) { return false; };
+    aa->Sharing->ChooseSaveFile = [](const SaveRequest &, const std::function<void(const QString &)> &chosen) {
+        chosen(QString());
+    };
+    aa->Sharing->SetUpPrinter = [](QPrinter &, const std::function<void(bool)> &done) { done(false); };
     aa->Sharing->ShowFailure = [this](const QString &text) { m_messages << text; };
     aa->show();
     if (!QTest::qWaitForWindowActive(aa.get()))

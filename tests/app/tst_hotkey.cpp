@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -197,40 +196,25 @@ void TestHotkey::keySequence()
 void TestHotkey::secondLetterOpensTheRealWindowModally()
 {
     Taa &aa = *m_aa;
-    QPointer<Tgg> seen;
-    bool sawModal = false;
-    bool focusOnButton = false;
-    QString credit;
-    bool closedByLetter = false;
-    // Fires inside the modal loop; a local timer cannot fire after the test has ended.
-    QTimer inspect;
-    inspect.setSingleShot(true);
-    connect(&inspect, &QTimer::timeout, &aa, [&] {
-        seen = qobject_cast<Tgg *>(QApplication::activeModalWidget());
-        sawModal = seen && seen->isVisible() && seen->parentWidget() == &aa;
-        if (!seen)
-            return;
-        focusOnButton = seen->focusWidget() == seen->Button1;
-        credit = seen->LaC->text();
-        QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
-        QApplication::sendEvent(seen->Button1, &letter);
-        closedByLetter = !seen->isVisible();
-        seen->close();
-    });
-    inspect.start(0);
-
     Deliver(aa, QStringLiteral("G"));
     Deliver(aa, QStringLiteral("M"));
 
-    QVERIFY(sawModal);
-    QVERIFY(seen.isNull()); // destroyed when it closed
-    QVERIFY(focusOnButton);
-    QCOMPARE(credit, BuildCreditText());
-    QVERIFY(closedByLetter);
+    // Open and modal once the key has been handled: no nested event loop holds the key.
+    const QPointer<Tgg> seen = qobject_cast<Tgg *>(QApplication::activeModalWidget());
+    QVERIFY(seen);
+    QVERIFY(seen->isVisible());
+    QCOMPARE(seen->parentWidget(), &aa);
+    QVERIFY(seen->isModal());
+    QTRY_COMPARE(QApplication::activeWindow(), seen.data());
+    QCOMPARE(QApplication::focusWidget(), seen->Button1);
+    QCOMPARE(seen->LaC->text(), BuildCreditText());
     QVERIFY(!aa.State.HotkeyArmed);
+
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    QApplication::sendEvent(seen->Button1, &letter);
+    QVERIFY(!seen->isVisible());
+    QTRY_VERIFY(seen.isNull()); // destroyed once closed
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    aa.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&aa));
     QVERIFY(m_messages.Texts.isEmpty());
 }
 

@@ -215,16 +215,17 @@ void TestResultsSharing::recordRequests()
     // (the test mode of QStandardPaths does not move them on every platform).
     m_programsStandardFolder = sharing.StandardFolder;
     sharing.StandardFolder = [this](QStandardPaths::StandardLocation location) { return StandardFolder(location); };
-    sharing.ChooseSaveFile = [this](const SaveRequest &request) {
+    // The dialogs answer at once, as if the user did.
+    sharing.ChooseSaveFile = [this](const SaveRequest &request, const std::function<void(const QString &)> &chosen) {
         m_requests << request;
-        return m_answer;
+        chosen(m_answer);
     };
     sharing.ShowFailure = [this](const QString &text) { m_failures << text; };
-    sharing.SetUpPrinter = [this](QPrinter &printer) {
+    sharing.SetUpPrinter = [this](QPrinter &printer, const std::function<void(bool)> &done) {
         ++m_printerSetUps;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_answer);
-        return m_printerAccepts;
+        done(m_printerAccepts);
     };
 }
 

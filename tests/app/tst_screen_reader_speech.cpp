@@ -12,9 +12,31 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// One line of an object's text as a review of the screen reads it: its words and its place.
+struct ReviewLine
+{
+    QString Text;
+    QRect Place;
+};
+QList<ReviewLine> ReviewLines(QAccessibleInterface *iface)
+{
+    QList<ReviewLine> lines;
+    QAccessibleTextInterface *text = iface->textInterface();
+    if (!text)
+        return lines;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset < text->characterCount(); offset = std::max(end, offset + 1)) {
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        lines << ReviewLine{line.trimmed(), text->characterRect(start)};
+    }
+    return lines;
+}
 
 // What the window tells a screen reader. Offscreen no bridge listens, and Qt passes on
 // nothing of its own: the events it would send on a widget's show and focus are taken from
@@ -84,6 +106,9 @@ private slots:
     void init();
     void cleanup();
 
+    void startSaysThePageAndTheKeys();
+    void reviewReadsTheTitleLinesWhereTheyAreDrawn();
+    void reviewReadsEachTextUnderItsCaption();
     void consoleRunIsHeard();
     void computeKeyWithoutFiveAnswersIsHeard();
     void resultsAreHeard_data();
@@ -170,6 +195,80 @@ void TestScreenReaderSpeech::runConsole()
     QVERIFY(!m_aa->TimerDos->isActive());
 }
 
+void TestScreenReaderSpeech::startSaysThePageAndTheKeys()
+{
+    // Said once the window is first active, after its title; never again.
+    Taa &aa = *m_aa;
+    QCOMPARE(
+        aa.Notice->Spoken(),
+        QStringLiteral("Seite Hersteller-Information. Strg+Tab: nächste Seite, Tab: durch die Seite, Strg+Q: Ende."));
+    QEvent deactivated(QEvent::WindowDeactivate);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&aa, &deactivated);
+    QApplication::sendEvent(&aa, &activated);
+    LetNoticesGo();
+    QCOMPARE(Spoken(), QStringList());
+}
+
+void TestScreenReaderSpeech::reviewReadsTheTitleLinesWhereTheyAreDrawn()
+{
+    Taa &aa = *m_aa;
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(aa.ImSterne);
+    QStringList texts;
+    int top = -1;
+    for (const ReviewLine &line : ReviewLines(title)) {
+        texts << line.Text;
+        QVERIFY(title->rect().contains(line.Place));
+        QVERIFY2(line.Place.top() > top, qPrintable(line.Text));
+        top = line.Place.bottom();
+    }
+    QCOMPARE(texts, title->text(QAccessible::Description).split('\n'));
+}
+
+void TestScreenReaderSpeech::reviewReadsEachTextUnderItsCaption()
+{
+    // A review of the screen reads by lines across the whole window: three texts side by
+    // side would run together on one. Each cell lies, for the review, in a band of its own,
+    // the bands one under the other in the order of the texts: the caption, the text of its
+    // picture, then the text's lines.
+    runConsole();
+    Taa &aa = *m_aa;
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    const QStringList captions = {"Gesundheit", "Geld", "Beruf", "Liebe", "Ficki-Ficki", "das passiert außerdem"};
+    const QList<QWidget *> pictures = {aa.ImGesundheit, aa.ImGeld, aa.ImBeruf, aa.ImLiebe, aa.ImFick, aa.ImMinuten};
+    const QRect window(aa.mapToGlobal(QPoint(0, 0)), aa.size());
+    // Each caption is in the tree once, as its picture's name: the label it is drawn by is not.
+    std::function<int(QAccessibleInterface *, const QString &)> named = [&](QAccessibleInterface *iface,
+                                                                            const QString &name) {
+        int found = iface->text(QAccessible::Name) == name ? 1 : 0;
+        for (int i = 0; i < iface->childCount(); ++i)
+            found += named(iface->child(i), name);
+        return found;
+    };
+    for (const QString &caption : captions)
+        QCOMPARE(named(QAccessible::queryAccessibleInterface(aa.PaTexte), caption), 1);
+    int top = aa.PaTexte->mapToGlobal(QPoint(0, 40)).y() - 1;
+    for (int k = 1; k <= 6; ++k) {
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(pictures[k - 1]);
+        const QList<ReviewLine> caption = ReviewLines(picture);
+        QCOMPARE(caption.size(), 1);
+        QCOMPARE(caption.first().Text, captions[k - 1]);
+        QCOMPARE(picture->text(QAccessible::Name), captions[k - 1]);
+        const QList<ReviewLine> text = ReviewLines(QAccessible::queryAccessibleInterface(aa.CategoryTextLabels[k]));
+        QVERIFY(text.size() > 1);
+        QString joined;
+        for (const ReviewLine &line : text)
+            joined += line.Text;
+        QCOMPARE(joined.remove(' '), aa.CategoryTextLabels[k]->text().simplified().remove(' '));
+        for (const ReviewLine &line : caption + text) {
+            QVERIFY2(line.Place.top() > top, qPrintable(line.Text));
+            QVERIFY(window.contains(line.Place));
+            QCOMPARE(line.Place.left(), pictures[k - 1]->mapToGlobal(QPoint(0, 0)).x());
+            top = line.Place.bottom();
+        }
+    }
+}
+
 void TestScreenReaderSpeech::consoleRunIsHeard()
 {
     // Tick by tick, as the console's timer drives it: the opening line once the first tick's
@@ -245,8 +344,20 @@ void TestScreenReaderSpeech::resultsAreHeard_data()
     QTest::newRow("opening the results") << QList<int>{ctrl | Qt::Key_Tab} << QStringList{"1. Woche"};
     QTest::newRow("Right, Right, Left") << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}
                                         << QStringList{"1. Woche", "2. Woche", "3. Woche", "2. Woche"};
-    QTest::newRow("Down in week 1 pages nothing")
-        << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Down} << QStringList{"1. Woche"};
+    QTest::newRow("Down in week 1 says it is the first")
+        << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Down} << QStringList{"1. Woche", "Die 1. Woche ist die erste."};
+    QTest::newRow("Right, Left, Left") << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}
+                                       << QStringList{"1. Woche", "2. Woche", "1. Woche",
+                                                      "Die 1. Woche ist die erste."};
+    QList<int> toTheEnd{ctrl | Qt::Key_Tab};
+    QStringList weeks{"1. Woche"};
+    for (int week = 2; week <= 24; ++week) {
+        toTheEnd << Qt::Key_Right;
+        weeks << QStringLiteral("%1. Woche").arg(week);
+    }
+    QTest::newRow("Up and Right in week 24 say it is the last")
+        << (toTheEnd + QList<int>{Qt::Key_Up, Qt::Key_Right})
+        << (weeks + QStringList{"Die 24. Woche ist die letzte.", "Die 24. Woche ist die letzte."});
     QTest::newRow("Up with the focus on the money text")
         << QList<int>{ctrl | Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Up}
         << QStringList{"1. Woche", "2. Woche. Geld: " + MoneyWeek2};
@@ -291,7 +402,8 @@ void TestScreenReaderSpeech::tabReachesTheTextsOfTheWeekShown()
     press(Qt::Key_Tab, Qt::ControlModifier);
     press(Qt::Key_Right);
     // Each stop in Tab's order: the week, the arrow keys' hint, then the six texts, each
-    // labelled by its caption.
+    // named by its caption and its text, the six items of a list of their own: a reader says
+    // a text's place among them, as it does an answer's.
     const std::vector<std::pair<QWidget *, QString>> stops = {
         {aa.LaSeiteNr, QString()},
         {aa.LaPfeiltasten, QString()},
@@ -303,22 +415,31 @@ void TestScreenReaderSpeech::tabReachesTheTextsOfTheWeekShown()
         {aa.CategoryTextLabels[6], "das passiert außerdem"},
     };
     const QStringList names = {"2. Woche", "Das Durchschalten ist auch mit den Pfeil-Tasten von der Tastatur möglich."};
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(aa.PaTexte);
     for (std::size_t i = 0; i <= stops.size(); ++i) {
         HeardEvents().clear();
         press(Qt::Key_Tab);
-        QWidget *stop = stops[i % stops.size()].first;
+        const auto &[stop, caption] = stops[i % stops.size()];
         QCOMPARE(QApplication::focusWidget(), stop);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stop);
-        QCOMPARE(iface->role(), QAccessible::StaticText);
         QVERIFY(iface->state().focused);
-        if (i < 2)
-            QCOMPARE(iface->text(QAccessible::Name), names[int(i)]);
-        else
-            QCOMPARE(iface->text(QAccessible::Name), static_cast<QLabel *>(stop)->text());
-        const auto labels = iface->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), stops[i % stops.size()].second.isEmpty() ? 0 : 1);
-        if (!labels.isEmpty())
-            QCOMPARE(labels.first().first->text(QAccessible::Name), stops[i % stops.size()].second);
+        QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+        if (caption.isEmpty()) {
+            QCOMPARE(iface->role(), QAccessible::StaticText);
+            QCOMPARE(iface->text(QAccessible::Name), names[int(i % stops.size())]);
+            QCOMPARE(iface->parent(), page);
+        } else {
+            QCOMPARE(iface->role(), QAccessible::ListItem);
+            QCOMPARE(iface->text(QAccessible::Name), caption + ": " + static_cast<QLabel *>(stop)->text().simplified());
+            QAccessibleInterface *list = iface->parent();
+            QCOMPARE(list->role(), QAccessible::List);
+            QCOMPARE(list->parent(), page);
+            QCOMPARE(page->indexOfChild(list), page->childCount() - 1);
+            QCOMPARE(list->childCount(), 6);
+            QCOMPARE(list->indexOfChild(iface), int(i % stops.size()) - 2);
+            QCOMPARE(list->child(list->indexOfChild(iface)), iface);
+            QCOMPARE(list->focusChild(), iface);
+        }
         bool focusHeard = false;
         for (const Heard &heard : std::as_const(HeardEvents()))
             focusHeard = focusHeard || (heard.Type == QAccessible::Focus && heard.Object == stop);

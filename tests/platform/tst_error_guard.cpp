@@ -1,6 +1,8 @@
 #include "platform/error_guard.h"
 #include "util/checked.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,6 +26,7 @@ private slots:
     void timerKeepsFiringAfterOverflow();
     void secondErrorWhileBoxPendingDoesNotStack();
     void exceptionEscapingAHandlerIsCaughtByNotify();
+    void realBoxIsModalAndNeverStacks();
 
 private:
     QStringList m_shown;
@@ -104,6 +107,55 @@ void TestErrorGuard::exceptionEscapingAHandlerIsCaughtByNotify()
     QEvent ev(QEvent::User);
     QCoreApplication::sendEvent(&target, &ev);
     QTRY_COMPARE(m_shown, QStringList{QStringLiteral("Integer overflow")});
+}
+
+namespace {
+
+QList<QMessageBox *> VisibleBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+} // namespace
+
+void TestErrorGuard::realBoxIsModalAndNeverStacks()
+{
+    SetMessageSink(nullptr);
+    Guarded([] { ThrowOverflow(); });
+    // Opened once the handler has returned, and the handler's caller goes on at once.
+    QVERIFY(VisibleBoxes().isEmpty());
+    QTRY_COMPARE(VisibleBoxes().size(), 1);
+    QMessageBox *box = VisibleBoxes().constFirst();
+    QCOMPARE(box->text(), QStringLiteral("Integer overflow"));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), box);
+    // Errors while it is open, from a timer that goes on ticking meanwhile, add no box.
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, [&ticks] {
+        Guarded([&ticks] {
+            ++ticks;
+            ThrowRange();
+        });
+    });
+    timer.start();
+    QTRY_VERIFY(ticks >= 3);
+    timer.stop();
+    QCOMPARE(VisibleBoxes(), QList<QMessageBox *>{box});
+    QPointer<QMessageBox> closed = box;
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(VisibleBoxes().isEmpty());
+    // Once it is closed, the next error has its box again.
+    Guarded([] { ThrowRange(); });
+    QTRY_COMPARE(VisibleBoxes().size(), 1);
+    QCOMPARE(VisibleBoxes().constFirst()->text(), QStringLiteral("Range check error"));
+    VisibleBoxes().constFirst()->button(QMessageBox::Ok)->click();
 }
 
 int main(int argc, char **argv)

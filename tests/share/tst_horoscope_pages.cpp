@@ -1,3 +1,4 @@
+#include "assets/program_pictures.h"
 #include "content/content_tables.h"
 #include "platform/program_fonts.h"
 #include "share/horoscope.h"
@@ -92,6 +93,7 @@ private slots:
     void unwritablePathLeavesNothing_data();
     void unwritablePathLeavesNothing();
     void fullDiskLeavesNothing();
+    void printDocumentHoldsTheSamePages();
 
 private:
     QTemporaryDir m_dir;
@@ -156,6 +158,37 @@ void TestHoroscopePages::fontsAreEmbedded()
     const QStringList embedded = PdfFontsEmbedded(path);
     QVERIFY(!embedded.isEmpty());
     QCOMPARE(embedded, QStringList(embedded.size(), QStringLiteral("yes")));
+}
+
+void TestHoroscopePages::printDocumentHoldsTheSamePages()
+{
+    const Horoscope horoscope = HoroscopeForChoices(ContentTables::BuiltIn(), {6, 2, 5, 11, 9});
+    const QString html = HoroscopePrintHtml(horoscope);
+    QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    const QStringList pages = html.split(QStringLiteral("<section>"));
+    QCOMPARE(pages.size(), 1 + 24);
+    for (int page = 1; page <= 24 && !QTest::currentTestFailed(); ++page) {
+        const QString &week = pages[page];
+        QVERIFY(week.startsWith(QStringLiteral("<header><h1>Gruselomat</h1><h2>%1. Woche</h2></header>").arg(page)));
+        QVERIFY(week.contains(QStringLiteral("Deine Antworten: ein Tunnel oder eine Brücke · beim Mittagessen · ")));
+        qsizetype from = 0;
+        for (const HoroscopeEntry &entry : horoscope.Weeks[std::size_t(page - 1)].Entries) {
+            const QString cell = QStringLiteral("<figcaption>%1</figcaption><p>%2</p>")
+                                     .arg(CaptionOneLine(entry).toHtmlEscaped(), entry.Text.toHtmlEscaped());
+            const qsizetype at = week.indexOf(cell, from);
+            QVERIFY2(at >= from, qPrintable(QStringLiteral("week %1 lacks, in order: %2").arg(page).arg(cell)));
+            from = at + cell.size();
+        }
+    }
+    // Each of the six pictures is carried once, as the PDF's at twice the pixels.
+    const QRegularExpression picture(QStringLiteral("(Im\\w+):'data:image/png;base64,([A-Za-z0-9+/=]+)'"));
+    QStringList names;
+    for (const QRegularExpressionMatch &m : picture.globalMatch(html)) {
+        names << m.captured(1);
+        const QImage image = QImage::fromData(QByteArray::fromBase64(m.captured(2).toLatin1()), "PNG");
+        QCOMPARE(image.size(), ProgramPicture(m.captured(1), 2).size());
+    }
+    QCOMPARE(names, (QStringList{"ImGesundheit", "ImGeld", "ImBeruf", "ImLiebe", "ImFick", "ImMinuten"}));
 }
 
 void TestHoroscopePages::everyWordLiesInItsCell_data()

@@ -1,0 +1,3 @@
+#include "platform/page_accessibility.h"
+
+void MirrorAccessibilityIntoPage() {}
