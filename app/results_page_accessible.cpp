@@ -156,6 +156,9 @@ public:
     {
     }
 
+    // The lines' text stays callable beside the name below.
+    using AccessibleLinesText::text;
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
