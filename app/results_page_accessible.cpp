@@ -352,7 +352,8 @@ void ExposeResultsPage(Taa &aa)
         QAccessible::installFactory(ResultsPageFactory);
     installed = true;
     Windows().insert(aa.PaTexte, &aa);
-    QObject::connect(aa.PaTexte, &QObject::destroyed, [page = aa.PaTexte] { Windows().remove(page); });
+    QObject::connect( // clazy:exclude=connect-3arg-lambda the map it edits outlives every page
+        aa.PaTexte, &QObject::destroyed, [page = aa.PaTexte] { Windows().remove(page); });
     // Qt keeps the interfaces made before; the next ones are made by the factory above.
     ForgetMadeInterface(aa.PaTexte);
     for (int32_t k = 1; k <= CategoryCount; ++k)

@@ -181,7 +181,7 @@ void TestHoroscopePages::printDocumentHoldsTheSamePages()
         }
     }
     // Each of the six pictures is carried once, as the PDF's at twice the pixels.
-    const QRegularExpression picture(QStringLiteral("(Im\\w+):'data:image/png;base64,([A-Za-z0-9+/=]+)'"));
+    static const QRegularExpression picture(QStringLiteral("(Im\\w+):'data:image/png;base64,([A-Za-z0-9+/=]+)'"));
     QStringList names;
     for (const QRegularExpressionMatch &m : picture.globalMatch(html)) {
         names << m.captured(1);
