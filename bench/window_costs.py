@@ -3,7 +3,7 @@
 
 Usage: bench/window_costs.py BUILD_DIR [--pairs N] [--pairs-2x N] [--starts N]
                              [--visible-starts N] [--only-visible] [--settle S]
-                             [--seconds S] [--warm-up S] [--program PATH]
+                             [--seconds S] [--warm-up S] [--program PATH] [--breakdown]
 
 Every figure comes from alternating runs of the program and of the references in one
 session, so that the machine's load at the time falls on both sides alike:
@@ -19,6 +19,9 @@ QWidget, shown and repainted by an empty 10 ms timer, once only where the title 
 ("bare") and once wholly ("bare-whole"). The start to a mapped window and the settled peak
 are quoted against bare-whole. Each ratio is the median of the ratios of the pairs, not the
 ratio of the medians.
+--breakdown prints, instead, where the settled resident memory of each side lies: every
+mapped file and the heap, anonymous and shared memory, so that the difference can be put down
+to the libraries a program pulls in, its own binary and its heap.
 Without a display it runs itself under xvfb-run on a screen big enough for 2x.
 """
 
@@ -47,6 +50,8 @@ def parse_arguments():
                         help="seconds after the window is mapped before the settled peak is read (default 2)")
     parser.add_argument("--seconds", type=float, default=6, help="measured time of each run (default 6)")
     parser.add_argument("--warm-up", type=float, default=3, help="time before measuring (default 3)")
+    parser.add_argument("--breakdown", action="store_true",
+                        help="print the settled resident memory of each side by mapping, median of --visible-starts")
     parser.add_argument("--program", help="the program to measure instead of BUILD/gruselomat, such as another build")
     return parser.parse_args()
 
@@ -162,6 +167,52 @@ def start_once(command):
         process.wait()
 
 
+def resident_by_mapping(pid, executable):
+    """{mapping: KiB resident}: each mapped file by its name (the executable as such), the
+    heap, and the rest of the anonymous and the shared memory, from /proc/PID/smaps."""
+    kib, name = {}, None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if "-" in fields[0] and not fields[0].endswith(":"):
+                path = fields[5] if len(fields) > 5 else ""
+                name = path if path.startswith(("/", "[heap]")) and "memfd:" not in path else (
+                    "(shared)" if "s" in fields[1] else "(anonymous)")
+                if name == executable:
+                    name = "(the executable)"
+            elif fields[0] == "Rss:":
+                kib[name] = kib.get(name, 0) + int(fields[1])
+    return kib
+
+
+def breakdown_once(command, settle):
+    """resident_by_mapping once the window has been mapped for `settle` seconds."""
+    process = subprocess.Popen(command, env=environment(1), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        visible_window(process)
+        time.sleep(settle)
+        return resident_by_mapping(process.pid, os.path.realpath(command[0]))
+    finally:
+        process.kill()
+        process.wait()
+
+
+def print_breakdown(args):
+    commands = visible_programs(args.build, args.program)
+    names = list(commands)
+    runs = alternating(names, args.visible_starts, lambda n: breakdown_once(commands[n], args.settle))
+    mappings = {m for side in runs.values() for run in side for m in run}
+    table = {m: [statistics.median(run.get(m, 0) for run in runs[n]) for n in names] for m in mappings}
+    print(f"{'resident KiB, ' + str(args.settle) + ' s after mapping':60}" + "".join(f"{n:>12}" for n in names)
+          + f"{'more':>10}")
+    for m, (own, bare) in sorted(table.items(), key=lambda item: item[1][1] - item[1][0]):
+        if abs(own - bare) >= 16:
+            print(f"{m[-60:]:60}{own:>12.0f}{bare:>12.0f}{own - bare:>+10.0f}")
+    own, bare = (sum(v[i] for v in table.values()) for i in (0, 1))
+    print(f"{'all':60}{own:>12.0f}{bare:>12.0f}{own - bare:>+10.0f}")
+    print(f"Medians of {args.visible_starts} alternating starts, each mapping on its own.")
+
+
 def visible_once(command, settle, poll=0.01):
     """{visible, peak}: seconds from starting the process to the first time
     `xdotool search --onlyvisible` finds its window, and the peak memory `settle` seconds
@@ -226,6 +277,9 @@ def main():
     names = list(commands)
     if args.only_visible:
         print_visible(args)
+        return
+    if args.breakdown:
+        print_breakdown(args)
         return
 
     print(f"{args.starts} starts ({args.visible_starts} for the visible window), "
