@@ -7,9 +7,9 @@
 // window is created, before it is shown, so the first placement is already the right one.
 QMargins AskWindowManagerForFrame(const QWidget *window)
 {
-    // What show() does itself. winId() would mark the window native, and a native window
-    // makes every other child of its parent native too: those child windows then take the
-    // activation from a dialog shown after them.
+    // Created as show() creates it. winId() would mark the window native, which makes every
+    // other child of its parent a native window too; where showing a window activates it
+    // (the offscreen platform), those took the activation from the dialog shown before them.
     const_cast<QWidget *>(window)->createWinId();
     const QWindow *handle = window->windowHandle();
     return handle ? handle->frameMargins() : QMargins();
