@@ -66,6 +66,9 @@ QMargins AskWindowManagerForFrame(const QWidget *window)
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
     if (!c)
         return {};
+    // Created as show() creates it: winId() alone would make the parent's other children
+    // native windows too.
+    const_cast<QWidget *>(window)->createWinId();
     const xcb_window_t id = xcb_window_t(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");

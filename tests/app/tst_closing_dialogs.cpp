@@ -110,14 +110,13 @@ void TestClosingDialogs::focusComesBackWhereItWas()
     }
     QTRY_VERIFY(QApplication::activeModalWidget());
     QWidget *dialog = QApplication::activeModalWidget();
-    if (opened == Opened::HiddenWindow && OnWindows())
-        QEXPECT_FAIL("",
-                     "under Wine's offscreen platform the hidden window is shown but never made active once the "
-                     "console has run (before, it is, on any page)",
-                     Abort);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QVERIFY(dialog != &aa);
     QCOMPARE(dialog->windowHandle()->transientParent(), aa.windowHandle());
+    // Opening it made none of the window's controls a native window of its own, which
+    // would take the activation when shown.
+    for (const QWidget *w : aa.findChildren<QWidget *>())
+        QVERIFY2(w->isWindow() || !w->internalWinId(), qPrintable(w->objectName()));
     // Windows' print dialog can't open without a printer: the program says so in a box.
     const bool printBox = opened == Opened::PrintDialog && !PrintDialogCanOpen();
     const bool isBox = qobject_cast<QMessageBox *>(dialog);
