@@ -114,6 +114,10 @@ QString AriaRole(QAccessibleInterface *iface)
         return QStringLiteral("menu");
     case QAccessible::MenuItem:
         return QStringLiteral("menuitem");
+    case QAccessible::List:
+        return QStringLiteral("list");
+    case QAccessible::ListItem:
+        return QStringLiteral("listitem");
     case QAccessible::ProgressBar:
         return QStringLiteral("progressbar");
     case QAccessible::EditableText:
@@ -126,6 +130,20 @@ QString AriaRole(QAccessibleInterface *iface)
 bool IsText(QAccessibleInterface *iface)
 {
     return iface->role() == QAccessible::StaticText;
+}
+
+// An object whose name is what it says: its element holds the name as its text too, which a
+// reader's browse mode reads where it would pass over a name alone.
+bool HoldsItsName(QAccessibleInterface *iface)
+{
+    return iface->role() == QAccessible::ListItem;
+}
+
+// Objects that a reader counts among their like siblings ("2 of 9").
+bool HasPlaceInSet(QAccessibleInterface *iface)
+{
+    const QAccessible::Role role = iface->role();
+    return role == QAccessible::RadioButton || role == QAccessible::ListItem;
 }
 
 QString ElementId(const QString &key)
@@ -361,14 +379,14 @@ private:
         return fallback;
     }
 
-    static void RadioPlace(QAccessibleInterface *iface, ElementState &state)
+    static void PlaceInSet(QAccessibleInterface *iface, ElementState &state)
     {
         QAccessibleInterface *parent = iface->parent();
         if (!parent)
             return;
         for (int i = 0; i < parent->childCount(); ++i) {
             QAccessibleInterface *sibling = parent->child(i);
-            if (!sibling || sibling->role() != QAccessible::RadioButton || sibling->state().invisible)
+            if (!sibling || sibling->role() != iface->role() || sibling->state().invisible)
                 continue;
             ++state.SetSize;
             if (sibling == iface)
@@ -398,6 +416,8 @@ private:
             state.Text = name;
         else
             state.Name = name;
+        if (HoldsItsName(iface))
+            state.Text = name;
         state.Description = iface->text(QAccessible::Description);
         state.LabelledBy = LabelIds(iface);
         // A text under a caption is a group named by its caption, as a reader says it.
@@ -418,10 +438,10 @@ private:
         state.Disabled = s.disabled;
         state.Selectable = s.selectable;
         state.Selected = s.selected;
-        if (iface->role() == QAccessible::RadioButton || iface->role() == QAccessible::CheckBox) {
+        if (iface->role() == QAccessible::RadioButton || iface->role() == QAccessible::CheckBox)
             state.Checked = s.checked ? 1 : 0;
-            RadioPlace(iface, state);
-        }
+        if (HasPlaceInSet(iface))
+            PlaceInSet(iface, state);
         return state;
     }
 
@@ -448,8 +468,8 @@ private:
         mirrored.Shown = state;
         if (s.focused)
             m_focusKey = key;
-        if (IsText(iface))
-            return;
+        if (IsText(iface) || HoldsItsName(iface))
+            return; // its text stands in the element's place of children
         // The children's entries may move this one within the table.
         const val element = mirrored.Element;
         const QRect box = iface->rect();

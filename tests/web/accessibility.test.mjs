@@ -146,10 +146,12 @@ async function domAttributes(role, name, attributes) {
 }
 
 const Results = 'dein Gruselomat für die nächsten Wochen';
+const Captions = ['Gesundheit', 'Geld', 'Beruf', 'Liebe', 'Ficki-Ficki', 'das passiert außerdem'];
 
-test('the title page: the window, the tabs with their states, the picture with the title lines', async () => {
+test('the title page: the window, the tabs with their states, the picture with the title lines, the start notice', async () => {
   // The mirror is written after the program's first turns, and Chromium's tree after it.
   await waitForFocus('tab', 'Hersteller-Information');
+  await waitForNotice('Seite Hersteller-Information. Strg+Tab: nächste Seite, Tab: durch die Seite, Strg+Q: Ende.');
   const nodes = await axNodes();
   checkNodes(nodes, [
     { role: 'tablist', name: 'Seiten' },
@@ -245,13 +247,23 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
     { role: 'button', name: 'Nächste Woche', count: 2, props: { disabled: undefined } },
     { role: 'StaticText', name: '1. Woche' },
   ]);
-  // Each text of the week is named by its caption and holds its text.
-  for (const caption of ['Gesundheit', 'Geld', 'Beruf', 'Liebe', 'Ficki-Ficki', 'das passiert außerdem']) {
-    const text = find(week, 'group', caption);
-    // The text is its content, and its description, which a reader says as the focus enters.
-    assert.ok(textOf(week, text).length > 20, `the text captioned ${caption}`);
-    assert.equal(text.description, textOf(week, text).replace(/\s+/g, ' '));
+  // The texts are the items of a list, each named by its caption and its text and placed in
+  // the week; their captions are no texts of their own, the pictures are named by them.
+  const list = find(week, 'list', 'Texte der Woche');
+  const items = list.children.map((id) => week.find((n) => n.id === id));
+  assert.deepEqual(items.map((n) => n?.role), Array(Captions.length).fill('listitem'));
+  for (const [i, caption] of Captions.entries()) {
+    const item = items[i];
+    assert.ok(item.name.startsWith(`${caption}: `) && item.name.length > caption.length + 20, `the item ${item.name}`);
+    // Read in browse mode, the item says what its name says.
+    assert.equal(textOf(week, item), item.name);
+    assert.deepEqual(await domAttributes('listitem', item.name, ['aria-posinset', 'aria-setsize']),
+                     { 'aria-posinset': String(i + 1), 'aria-setsize': String(Captions.length) });
+    find(week, 'image', caption);
+    assert.equal(week.filter((n) => n.name === caption && n.role !== 'image').length, 0, `only the picture named ${caption}`);
   }
+  await press('ArrowLeft');
+  await waitForNotice('Die 1. Woche ist die erste.');
 
   await press('ArrowRight');
   await waitForNotice('2. Woche');
@@ -273,4 +285,23 @@ test('the whole journey: tabs, answers, the console, the week and its texts', as
   await waitForFocus('menuitem', 'Woche kopieren');
   await press('Escape');
   await waitFor('the menu closed', async () => !(await axNodes()).some((node) => node.role === 'menu'));
+
+  // A reader moves onto a text: the program's focus follows, a step of the week says the
+  // focused text's new words, and Tab moves on to the next item.
+  const item = async (caption) => (await axNodes()).find((n) => n.role === 'listitem' && n.name.startsWith(`${caption}: `));
+  const money = (await item('Geld')).name;
+  await program.page.evaluate((name) => {
+    [...document.querySelectorAll('[role="listitem"]')].find((e) => e.getAttribute('aria-label') === name).focus();
+  }, money);
+  await waitForFocus('listitem', money);
+  await press('ArrowRight');
+  await waitForNotice('4. Woche. Geld: ');
+  const said = (await notices()).find((line) => line.includes('4. Woche. Geld: '));
+  const moneyNow = (await waitFor(`the item as "${said}" says it`, async () => {
+    const now = await item('Geld');
+    return said.includes(`4. Woche. ${now.name}`) && now;
+  })).name;
+  await waitForFocus('listitem', moneyNow);
+  await press('Tab');
+  await waitForFocus('listitem', (await item('Beruf')).name);
 });
