@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { linuxBuild, openProgram } from './browser.mjs';
 
 const answers = '1,1,1,1,1';
@@ -82,6 +83,16 @@ function pngSize(bytes) {
 
 const pdfText = (file) => execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
 const pdfPages = (file) => Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+// The pictures stored as Linux stores them (JPEG where it does) and every page rendered pixel
+// for pixel as Linux's: the Windows suite's check, which prints what differs.
+const samePdf = join(dirname(fileURLToPath(import.meta.url)), '..', 'windows', 'same-pdf');
+function assertSamePages(file, reference) {
+  try {
+    execFileSync(samePdf, [reference, file, 'the downloaded PDF'], { encoding: 'utf8' });
+  } catch (error) {
+    assert.fail(error.stdout || String(error));
+  }
+}
 const linux = (...args) => execFileSync(join(linuxBuild, 'gruselomat'), ['--horoscope', answers, ...args]);
 
 for (const deviceScaleFactor of [1, 2]) {
@@ -137,6 +148,7 @@ for (const deviceScaleFactor of [1, 2]) {
       linux('--pdf', reference);
       assert.equal(pdfPages(file), 24);
       assert.equal(pdfText(file), pdfText(reference));
+      assertSamePages(file, reference);
     });
 
     test('Ctrl+P hands a document of the 24 weeks to the browser to print', async () => {
