@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -54,17 +53,6 @@ void OpenWarningBox(QWidget &window, const QString &text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     ReturnFocusWhenClosed(*box);
     box->open();
-}
-
-void OpenPrintDialog(QWidget &window, QPrinter &printer, std::function<void(bool)> done)
-{
-    auto *dialog = new QPrintDialog(&printer, &window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Horoskop drucken"));
-    ReturnFocusWhenClosed(*dialog);
-    QObject::connect(dialog, &QDialog::finished, &window,
-                     [done = std::move(done)](int result) { Guarded([&] { done(result == QDialog::Accepted); }); });
-    dialog->open();
 }
 
 } // namespace

@@ -82,6 +82,15 @@ function pngSize(bytes) {
 
 const pdfText = (file) => execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
 const pdfPages = (file) => Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+// Each picture's page, size, colours, encoding and interpolation, as pdfimages lists them
+// (object numbers and byte counts left out): Linux stores them as JPEG, and a build without a
+// JPEG writer would store them lossless.
+const pdfPictures = (file) =>
+  execFileSync('pdfimages', ['-list', file], { encoding: 'utf8' })
+    .split('\n')
+    .slice(2)
+    .filter((line) => line.trim() !== '')
+    .map((line) => line.trim().split(/\s+/).filter((_, column) => column === 0 || (column >= 2 && column <= 9)).join(' '));
 const linux = (...args) => execFileSync(join(linuxBuild, 'gruselomat'), ['--horoscope', answers, ...args]);
 
 for (const deviceScaleFactor of [1, 2]) {
@@ -137,6 +146,7 @@ for (const deviceScaleFactor of [1, 2]) {
       linux('--pdf', reference);
       assert.equal(pdfPages(file), 24);
       assert.equal(pdfText(file), pdfText(reference));
+      assert.deepEqual(pdfPictures(file), pdfPictures(reference));
     });
 
     test('Ctrl+P hands a document of the 24 weeks to the browser to print', async () => {
