@@ -1,5 +1,5 @@
 // Runs a test program built for the browser's machine under node, with the arguments that
-// follow it, and exits with its exit code: run_wasm_test.cjs <program.js> [arguments...]
+// follow it, and exits with its exit code: wasm_runner.cjs <program.js> [arguments...]
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
