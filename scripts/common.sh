@@ -17,6 +17,17 @@ PACKAGES=(
   time
 )
 
+# What the Windows build (scripts/windows) and the browser build (scripts/web) add, kept here so
+# that scripts/test can install them all before it runs the two side by side: two installs at
+# once meet on apt's lock.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix nsis zip python3 dpkg-dev)
+# What runs the Windows program here; unzip for the zip's check.
+WINE_PACKAGES=(wine wine64 xvfb xauth unzip)
+WEB_PACKAGES=(emscripten zip brotli python3 python3-fonttools dpkg-dev)
+# A node of its own (not Debian's) may be installed; Debian's npm would then conflict with it.
+command -v node >/dev/null 2>&1 || WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+
 die() { echo "error: $*" >&2; exit 1; }
 
 as_root() {
