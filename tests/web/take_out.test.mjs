@@ -100,7 +100,7 @@ function pdfRendered(file, folder) {
     .filter((name) => name.endsWith('.ppm'))
     .map((name) => {
       const bytes = readFileSync(join(folder, name));
-      const [, width, height, header] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 32).toString('latin1'));
+      const [header, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 32).toString('latin1'));
       return { name, width: Number(width), height: Number(height), pixels: bytes.subarray(header.length) };
     });
 }
