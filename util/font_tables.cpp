@@ -74,7 +74,9 @@ void ClearBits(uchar *field, quint16 bits)
 
 std::optional<QByteArray> SemiboldCopy(QByteArray font)
 {
-    if (font.size() < qsizetype(OffsetTableSize) || font.size() > qsizetype(std::numeric_limits<quint32>::max()))
+    // Compared unsigned: where qsizetype has 32 bits (the browser's machine), the largest
+    // quint32 cast to it is -1, and every file would count as too large.
+    if (font.size() < qsizetype(OffsetTableSize) || quint64(font.size()) > std::numeric_limits<quint32>::max())
         return std::nullopt;
     const quint32 size = quint32(font.size());
     auto *data = reinterpret_cast<uchar *>(font.data());

@@ -5,6 +5,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
 import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -91,6 +92,27 @@ const pdfPictures = (file) =>
     .slice(2)
     .filter((line) => line.trim() !== '')
     .map((line) => line.trim().split(/\s+/).filter((_, column) => column === 0 || (column >= 2 && column <= 9)).join(' '));
+// Every page rendered at 100 dpi: { name -> { width, height, pixels } } from poppler's PPM files.
+function pdfRendered(file, folder) {
+  const prefix = join(folder, 'page');
+  execFileSync('pdftoppm', ['-r', '100', file, prefix]);
+  return readdirSync(folder)
+    .filter((name) => name.endsWith('.ppm'))
+    .map((name) => {
+      const bytes = readFileSync(join(folder, name));
+      const [header, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 32).toString('latin1'));
+      return { name, width: Number(width), height: Number(height), pixels: bytes.subarray(header.length) };
+    });
+}
+
+// How many pixels of two rendered pages differ in any colour.
+function differentPixels(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.pixels.length; i += 3)
+    if (a.pixels[i] !== b.pixels[i] || a.pixels[i + 1] !== b.pixels[i + 1] || a.pixels[i + 2] !== b.pixels[i + 2]) ++count;
+  return count;
+}
+
 const linux = (...args) => execFileSync(join(linuxBuild, 'gruselomat'), ['--horoscope', answers, ...args]);
 
 for (const deviceScaleFactor of [1, 2]) {
@@ -147,6 +169,18 @@ for (const deviceScaleFactor of [1, 2]) {
       assert.equal(pdfPages(file), 24);
       assert.equal(pdfText(file), pdfText(reference));
       assert.deepEqual(pdfPictures(file), pdfPictures(reference));
+      const pages = pdfRendered(file, await mkdtemp(join(downloads, 'browser-')));
+      const linuxPages = pdfRendered(reference, await mkdtemp(join(downloads, 'linux-')));
+      assert.deepEqual(
+        pages.map(({ name, width, height }) => ({ name, width, height })),
+        linuxPages.map(({ name, width, height }) => ({ name, width, height })),
+      );
+      // The bold text too: Linux thickens the bold face's strokes, and so must the browser.
+      const differing = pages.map((page, i) => ({ page: page.name, pixels: differentPixels(page, linuxPages[i]) }));
+      assert.deepEqual(
+        differing.filter(({ pixels }) => pixels > 0),
+        [],
+      );
     });
 
     test('Ctrl+P hands a document of the 24 weeks to the browser to print', async () => {
