@@ -47,7 +47,10 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                Guarded([] { QGuiApplication::setWindowIcon(AppIcon()); });
+                Guarded([this] {
+                    const auto *window = qobject_cast<QWindow *>(parent());
+                    QGuiApplication::setWindowIcon(WindowIcon(window ? window->devicePixelRatio() : 1.0));
+                });
                 deleteLater();
             },
             Qt::QueuedConnection);
@@ -56,14 +59,22 @@ private:
 
 // The drawn sizes of the icon, read each time they are asked for and never kept: the window
 // system takes its own copy of every size, and seven kept pictures would be a third of a MiB.
+// It offers the sizes up to `largest`, and still draws any size asked for.
 class CompiledInIconEngine : public QIconEngine
 {
 public:
+    explicit CompiledInIconEngine(int largest)
+        : m_largest(largest)
+    {
+    }
+
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int size : AppIconSizes)
-            sizes << QSize(size, size);
+        for (int size : AppIconSizes) {
+            if (size <= m_largest || sizes.isEmpty())
+                sizes << QSize(size, size);
+        }
         return sizes;
     }
 
@@ -94,14 +105,22 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
 
-    QIconEngine *clone() const override { return new CompiledInIconEngine; }
+    QIconEngine *clone() const override { return new CompiledInIconEngine(m_largest); }
+
+private:
+    int m_largest;
 };
+
+// A window's own icon is shown no larger than in the task switcher. The X window system
+// takes every offered size into one property, and offering the launcher's 128 and 256 px
+// too would cost a MiB of memory at the start for pictures no one sees.
+constexpr int LargestWindowIcon = 64;
 
 }
 
-QIcon AppIcon()
+QIcon WindowIcon(qreal devicePixelRatio)
 {
-    return QIcon(new CompiledInIconEngine);
+    return QIcon(new CompiledInIconEngine(int(LargestWindowIcon * devicePixelRatio)));
 }
 
 void ApplyAppIdentity()

@@ -4,8 +4,9 @@
 
 #include <QIcon>
 
-// The program's icon in every drawn size, from the compiled-in copies.
-QIcon AppIcon();
+// The program's icon from the compiled-in copies, offered in the drawn sizes up to what a
+// window manager shows of a window at `devicePixelRatio`.
+QIcon WindowIcon(qreal devicePixelRatio);
 
 class QWindow;
 

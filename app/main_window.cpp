@@ -95,8 +95,7 @@ std::unique_ptr<Taa> Taa::CreateShown(const ContentTables &tables, quint32 rando
         FitPageAroundWindow(window.get(), [w = window.get()] { CenterOnWorkArea(w); });
         window->show();
         window->StartTitlePage();
-        // The hidden pages follow the first frame (see eventFilter), or come at once when
-        // something reaches for them before.
+        // The hidden pages come when something first reaches for them.
         window->m_pagesLater = std::make_unique<ContentTables>(tables);
     } catch (const BrokenContent &broken) {
         window.reset();
@@ -416,13 +415,8 @@ bool Taa::event(QEvent *event)
 bool Taa::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt has already updated isExposed() when the expose event arrives here.
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
         Guarded([&] { UpdateStarTimer(); });
-        // Queued behind the expose, which paints the first frame.
-        if (m_pagesLater && windowHandle()->isExposed())
-            QMetaObject::invokeMethod(
-                this, [this] { Guarded([&] { EnsurePagesBuilt(); }); }, Qt::QueuedConnection);
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -55,9 +55,9 @@ public:
     // fonts are loaded, at its final place and size (fit around its pages, centred on the work
     // area); the title page is built and tab 1 selected when this returns, so the first frame
     // the event loop paints is that of a window built before showing. The questionnaire and the
-    // results, which that frame does not show, are built right after it, or at once by
-    // EnsurePagesBuilt. nullptr after the message box when the tables are broken; no window
-    // is then shown and the program ends.
+    // results, which that frame does not show, are built when first reached, by
+    // EnsurePagesBuilt: a visitor of the title page alone never pays for them. nullptr after
+    // the message box when the tables are broken; no window is then shown and the program ends.
     static std::unique_ptr<Taa> CreateShown(const ContentTables &tables, quint32 randomSeed);
     ~Taa() override;
 
@@ -117,7 +117,7 @@ public:
     // What the hidden window's button may do to this window.
     MaintenanceActions HiddenWindowActions();
 
-    // Builds what CreateShown left for after the first frame, if it is not built yet. The
+    // Builds what CreateShown left for the pages' first use, if it is not built yet. The
     // handlers that can reach those pages (the page switch, the window's keys) call it first.
     void EnsurePagesBuilt();
     bool PagesBuilt() const { return !m_pagesLater; }

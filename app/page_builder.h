@@ -10,7 +10,7 @@ class Taa;
 
 // Page construction in three steps, so that the window can go on screen before the slow
 // parts (fonts, text measuring, most controls), show its first frame, and build what that
-// frame does not show after it.
+// frame does not show when it is first reached.
 
 // The first step, which measures no text: the window's height, the page colours and the
 // common page rectangle, the arrow pictures, and every page but the title page hidden.

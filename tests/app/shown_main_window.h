@@ -13,15 +13,20 @@ inline std::unique_ptr<Taa> ShownMainWindow(const ContentTables &tables = Conten
 {
     std::unique_ptr<Taa> aa = Taa::CreateShown(tables, seed);
     if (aa) {
-        // The pages follow the first frame.
-        if (!QTest::qWaitForWindowActive(aa.get()) || !QTest::qWaitFor([&] { return aa->PagesBuilt(); }))
+        if (!QTest::qWaitForWindowActive(aa.get()))
             aa.reset();
+        // The pages wait for their first use; these tests go on to use them. What the
+        // activation queued (the start notice) goes out first.
+        else {
+            QCoreApplication::processEvents();
+            aa->EnsurePagesBuilt();
+        }
     }
     return aa;
 }
 
-// The main window started as the program starts it, with what it builds after the first
-// frame built at once: for tests that need neither an active window nor the event loop.
+// The main window started as the program starts it, with what it builds on first use
+// built at once: for tests that need neither an active window nor the event loop.
 inline std::unique_ptr<Taa> StartedMainWindow(const ContentTables &tables = ContentTables::BuiltIn(), quint32 seed = 1)
 {
     std::unique_ptr<Taa> aa = Taa::CreateShown(tables, seed);

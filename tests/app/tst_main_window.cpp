@@ -115,10 +115,10 @@ private slots:
     void checkProcEnablesComputeAtFiveAnswers_data();
     void checkProcEnablesComputeAtFiveAnswers();
 
-    void pagesAfterTheFirstFrameLookBuiltAtOnce_data();
-    void pagesAfterTheFirstFrameLookBuiltAtOnce();
-    void hiddenPagesFollowTheFirstFrameOrComeWhenReached_data();
-    void hiddenPagesFollowTheFirstFrameOrComeWhenReached();
+    void pagesBuiltWhenReachedLookBuiltAtOnce_data();
+    void pagesBuiltWhenReachedLookBuiltAtOnce();
+    void hiddenPagesWaitUntilReached_data();
+    void hiddenPagesWaitUntilReached();
 
     void brokenTablesEndBeforeAnyWindow_data();
     void brokenTablesEndBeforeAnyWindow();
@@ -490,7 +490,7 @@ void TestMainWindow::checkProcEnablesComputeAtFiveAnswers()
     QVERIFY(m_messages.Texts.isEmpty());
 }
 
-void TestMainWindow::pagesAfterTheFirstFrameLookBuiltAtOnce_data()
+void TestMainWindow::pagesBuiltWhenReachedLookBuiltAtOnce_data()
 {
     QTest::addColumn<int>("tab");
     QTest::newRow("title page at start") << int(TitleTab);
@@ -498,17 +498,18 @@ void TestMainWindow::pagesAfterTheFirstFrameLookBuiltAtOnce_data()
     QTest::newRow("results") << int(ResultsTab);
 }
 
-void TestMainWindow::pagesAfterTheFirstFrameLookBuiltAtOnce()
+void TestMainWindow::pagesBuiltWhenReachedLookBuiltAtOnce()
 {
     QFETCH(int, tab);
-    // m_aa has had its pages built at once, before its first frame, as a key or a tab
-    // reached early builds them; these follow the first frame, as they do at a plain start.
+    // m_aa has had its pages built at once, before its first frame; these wait on a shown
+    // window until the tab reaches them, as they do at a plain start.
     showActive();
     const std::unique_ptr<Taa> shownFirst = Taa::CreateShown(ContentTables::BuiltIn(), 1);
     QVERIFY(shownFirst);
     QVERIFY(shownFirst->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(shownFirst.get()));
+    QCoreApplication::processEvents();
     QVERIFY(!shownFirst->PagesBuilt());
-    QVERIFY(QTest::qWaitFor([&] { return shownFirst->PagesBuilt(); }));
     for (Taa *aa : {m_aa.get(), shownFirst.get()}) {
         aa->MainTabStrip->Tabs[ResultsTab].Enabled = true;
         aa->MainTabStrip->SelectTab(tab);
@@ -520,29 +521,37 @@ void TestMainWindow::pagesAfterTheFirstFrameLookBuiltAtOnce()
     QCOMPARE(shownFirst->grab().toImage(), m_aa->grab().toImage());
 }
 
-void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached_data()
+void TestMainWindow::hiddenPagesWaitUntilReached_data()
 {
     QTest::addColumn<QString>("reach");
-    QTest::newRow("nothing: they follow the first frame") << "";
     QTest::newRow("the questionnaire tab selected") << "questionnaire";
+    QTest::newRow("the results tab selected") << "results";
     QTest::newRow("a key pressed on the window") << "key";
 }
 
-void TestMainWindow::hiddenPagesFollowTheFirstFrameOrComeWhenReached()
+void TestMainWindow::hiddenPagesWaitUntilReached()
 {
     QFETCH(QString, reach);
     m_aa.reset();
     const std::unique_ptr<Taa> aa = Taa::CreateShown(ContentTables::BuiltIn(), 1);
     QVERIFY(aa);
+    // Neither the first frame nor the settled start builds them; the title tab's own
+    // selection doesn't either.
+    std::optional<bool> builtAtFirstFrame;
+    const FirstPaint firstPaint(aa->MainTabStrip, [&] { builtAtFirstFrame = aa->PagesBuilt(); });
+    QVERIFY(QTest::qWaitForWindowExposed(aa.get()));
+    QVERIFY(QTest::qWaitFor([&] { return builtAtFirstFrame.has_value(); }));
+    QCOMPARE(builtAtFirstFrame, std::optional<bool>(false));
+    QCoreApplication::processEvents();
+    aa->MainTabStrip->SelectTab(TitleTab);
     QVERIFY(!aa->PagesBuilt());
     QCOMPARE(aa->QuestionButtonCount(), 0);
     QVERIFY(!aa->Sharing);
-    if (reach.isEmpty()) {
-        std::optional<bool> builtAtFirstFrame;
-        const FirstPaint firstPaint(aa->MainTabStrip, [&] { builtAtFirstFrame = aa->PagesBuilt(); });
-        QVERIFY(QTest::qWaitForWindowExposed(aa.get()));
-        QVERIFY(QTest::qWaitFor([&] { return aa->PagesBuilt(); }));
-        QCOMPARE(builtAtFirstFrame, std::optional<bool>(false));
+    if (reach == QLatin1String("results")) {
+        aa->MainTabStrip->Tabs[ResultsTab].Enabled = true;
+        aa->MainTabStrip->SelectTab(ResultsTab);
+        QVERIFY(aa->PagesBuilt());
+        QVERIFY(aa->PaTexte->isVisible());
     } else if (reach == QLatin1String("questionnaire")) {
         aa->MainTabStrip->SelectTab(QuestionnaireTab);
         QVERIFY(aa->PagesBuilt());
