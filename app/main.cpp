@@ -8,7 +8,6 @@
 #include "platform/font_engine.h"
 #include "platform/platform_start.h"
 #include "platform/page_accessibility.h"
-#include "platform/program_translations.h"
 #include "platform/running_marker.h"
 
 #include <QDateTime>
@@ -46,9 +45,6 @@ int main(int argc, char **argv)
     // Broken tables: their box is open, the only window, and closing it ends the program.
     if (!aa)
         return app.exec();
-    // The window is German, so are the dialogs Qt draws for it, whatever the locale. Only
-    // dialogs need the catalogue, so it waits until the window is on screen.
-    LoadQtGermanTranslations();
     GiveIconOnceShown(*aa->windowHandle());
     return app.exec();
 }

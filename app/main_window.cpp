@@ -13,6 +13,7 @@
 #include "platform/accessible_roles.h"
 #include "platform/error_guard.h"
 #include "platform/program_fonts.h"
+#include "platform/program_translations.h"
 #include "platform/widget_colours.h"
 #include "platform/window_system.h"
 #include "platform/page_window.h"
@@ -223,6 +224,9 @@ void Taa::StartTitlePage()
 
 void Taa::FinishPages(const ContentTables &tables)
 {
+    // The window is German, so are the dialogs and menus Qt draws for it, whatever the locale.
+    // Only these pages lead to them, so Qt's catalogue comes with the pages.
+    LoadQtGermanTranslations();
     SetFormFonts();
     BuildPages(*this, tables);
     NameControlsForScreenReaders(*this);

@@ -1,6 +1,7 @@
 #include "platform/error_guard.h"
 
 #include "platform/focus_return.h"
+#include "platform/program_translations.h"
 
 #include <QMessageBox>
 #include <QMetaObject>
@@ -32,6 +33,8 @@ void ShowMessageBox(const QString &text, std::function<void()> closed)
             closed();
         return;
     }
+    // A box may come before anything else has needed Qt's German texts.
+    LoadQtGermanTranslations();
     auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Gruselomat"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // As modal as a box of exec() was, without its nested event loop, which the browser

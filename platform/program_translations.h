@@ -7,7 +7,8 @@
 // or with GM_SYSTEM_TRANSLATIONS the copy installed with Qt's translations. The numbers in
 // Qt's widgets (the print dialog's margins) follow German rules too. Installed once, before
 // the first dialog can open; false when the catalogue could not be loaded, and Qt then
-// speaks English.
+// speaks English. The window loads it with the pages that lead to Qt's dialogs; a message
+// box loads it before it shows.
 bool LoadQtGermanTranslations();
 
 // Where the system's copy of Qt's catalogues lies. Only tests call this, before the
