@@ -11,18 +11,10 @@
 #include <QLabel>
 #include <QStringList>
 
-void NameControlsForScreenReaders(Taa &aa)
+void NameTitlePageForScreenReaders(Taa &aa)
 {
     aa.MainTabStrip->setAccessibleName(QStringLiteral("Seiten"));
     aa.MainTabStrip->MarkDescriptions = {QStringLiteral("erledigt"), QStringLiteral("gesperrt")};
-    for (GlyphButton *back : {aa.BuMinusL, aa.BuMinusR})
-        back->setAccessibleName(QStringLiteral("Vorherige Woche"));
-    for (GlyphButton *ahead : {aa.BuPlusL, aa.BuPlusR})
-        ahead->setAccessibleName(QStringLiteral("Nächste Woche"));
-    // The arrows point at the results tab once the planets are done.
-    const QString arrow = QStringLiteral("Pfeil zum Reiter „%1“").arg(At(aa.MainTabStrip->Tabs, 3).Caption);
-    aa.ImDosPfeil1->setAccessibleName(arrow);
-    aa.ImDosPfeil2->setAccessibleName(arrow);
 
     // The title lines are drawn into the moving picture; a reader gets them as its description.
     QStringList lines;
@@ -33,10 +25,24 @@ void NameControlsForScreenReaders(Taa &aa)
     }
     aa.ImSterne->setAccessibleName(QStringLiteral("Titelseite"));
     aa.ImSterne->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    // A text that Tab reaches only to be read (Taa::IsReadingStop).
+    aa.ImSterne->setFocusPolicy(Qt::TabFocus);
+    RenewAccessibleObjectsWhenShown(aa.PaCopy);
+}
+
+void NameControlsForScreenReaders(Taa &aa)
+{
+    for (GlyphButton *back : {aa.BuMinusL, aa.BuMinusR})
+        back->setAccessibleName(QStringLiteral("Vorherige Woche"));
+    for (GlyphButton *ahead : {aa.BuPlusL, aa.BuPlusR})
+        ahead->setAccessibleName(QStringLiteral("Nächste Woche"));
+    // The arrows point at the results tab once the planets are done.
+    const QString arrow = QStringLiteral("Pfeil zum Reiter „%1“").arg(At(aa.MainTabStrip->Tabs, 3).Caption);
+    aa.ImDosPfeil1->setAccessibleName(arrow);
+    aa.ImDosPfeil2->setAccessibleName(arrow);
 
     // Texts that Tab reaches only to be read (Taa::IsReadingStop). None draws a focus frame,
     // and a click gives none of them the focus.
-    aa.ImSterne->setFocusPolicy(Qt::TabFocus);
     // The week label gets its policy where it is made (Taa::CreateFormControls).
     aa.LaPfeiltasten->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(aa.LaSeiteNr, aa.LaPfeiltasten);
@@ -53,7 +59,7 @@ void NameControlsForScreenReaders(Taa &aa)
     ReportWidgetInRole(aa.PaPerson, QAccessible::Grouping);
     aa.PaPerson->setAccessibleName(QStringLiteral("Fragebogen"));
     ExposeResultsPage(aa);
-    for (QWidget *page : {static_cast<QWidget *>(aa.PaCopy), static_cast<QWidget *>(aa.PaPerson),
-                          static_cast<QWidget *>(aa.PaTexte), static_cast<QWidget *>(aa.PaDos)})
+    for (QWidget *page : {static_cast<QWidget *>(aa.PaPerson), static_cast<QWidget *>(aa.PaTexte),
+                          static_cast<QWidget *>(aa.PaDos)})
         RenewAccessibleObjectsWhenShown(page);
 }

@@ -217,6 +217,7 @@ void Taa::StartTitlePage()
     setFont(ProgramFont(11));
     BuildTabStrip(*this);
     MainTabStrip->SelectTab(TitleTab);
+    NameTitlePageForScreenReaders(*this);
     BuMinusL->setEnabled(false);
     BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);

@@ -75,6 +75,7 @@ private slots:
 
     void treeInEachState_data();
     void treeInEachState();
+    void titlePageIsReadBeforeTheOtherPagesAreBuilt();
     void windowsAndPicturesInTheirRoles_data();
     void windowsAndPicturesInTheirRoles();
     void tabLiesAtItsOffsetInsideTheWindow();
@@ -215,6 +216,30 @@ void TestAccessibleNames::treeInEachState()
     CollectUnnamed(QAccessible::queryAccessibleInterface(&aa), unnamed);
     QCOMPARE(unnamed, QStringList());
     QVERIFY(m_messages.Texts.isEmpty());
+}
+
+void TestAccessibleNames::titlePageIsReadBeforeTheOtherPagesAreBuilt()
+{
+    // The start shows the title page alone; the other pages wait for their first use, and
+    // what the start shows is named as fully as once they are built.
+    const std::unique_ptr<Taa> fresh = Taa::CreateShown(ContentTables::BuiltIn(), 1);
+    QVERIFY(fresh);
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(!fresh->PagesBuilt());
+    for (Taa *aa : {fresh.get(), m_aa.get()}) {
+        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(aa->MainTabStrip);
+        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Seiten"));
+        QCOMPARE(strip->child(2)->text(QAccessible::Description), QStringLiteral("gesperrt"));
+        QCOMPARE(aa->ImSterne->focusPolicy(), Qt::TabFocus);
+    }
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(fresh->ImSterne);
+    QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Titelseite"));
+    QCOMPARE(title->text(QAccessible::Description),
+             QAccessible::queryAccessibleInterface(m_aa->ImSterne)->text(QAccessible::Description));
+    QStringList unnamed;
+    CollectUnnamed(QAccessible::queryAccessibleInterface(fresh.get()), unnamed);
+    QCOMPARE(unnamed, QStringList());
 }
 
 void TestAccessibleNames::windowsAndPicturesInTheirRoles_data()
