@@ -130,21 +130,31 @@ Taa::~Taa()
 
 void Taa::CreateFormControls()
 {
-    // The controls and their settings; BuildPages lays out the pages and sets the bounds
-    // of every control on them, so only the top panel and the first arrow are placed here.
+    // What the start shows: the pages' panels, the title page and the top panel. Only the
+    // top panel is placed here; LayOutPages places the pages.
     PaPerson = new Panel(this, Colours::PaleAqua);
     PaTexte = new Panel(this, Colours::SpringGreen);
+    TimerSterne = NewTimer(this, 10, &Taa::TimerSterneTimer);
+    PaCopy = new Panel(this, Colours::GreyTeal);
+    ImSterne = new TitleView(PaCopy);
+    PaReg = new Panel(this, Colours::SeaGreen);
+    PaReg->setGeometry(0, 0, width(), 50);
+    TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
+    Notice = new SpokenNotice(this);
+}
+
+void Taa::CreatePageControls()
+{
+    // The controls of the questionnaire and the results and their settings; BuildPages lays
+    // out the pages and sets the bounds of every control on them, so only the first arrow
+    // is placed here. Hidden controls cost as much memory as the shown title page, so they
+    // wait for the pages' first use.
     ImLiebe = NewResultsPicture(PaTexte, "ImLiebe");
     ImGeld = NewResultsPicture(PaTexte, "ImGeld");
     ImBeruf = NewResultsPicture(PaTexte, "ImBeruf");
     ImGesundheit = NewResultsPicture(PaTexte, "ImGesundheit");
     ImMinuten = NewResultsPicture(PaTexte, "ImMinuten");
     ImFick = NewResultsPicture(PaTexte, "ImFick");
-    TimerSterne = NewTimer(this, 10, &Taa::TimerSterneTimer);
-    PaCopy = new Panel(this, Colours::GreyTeal);
-    ImSterne = new TitleView(PaCopy);
-    PaReg = new Panel(this, Colours::SeaGreen);
-    PaReg->setGeometry(0, 0, width(), 50);
 
     BuBerechnen = new ArrowInertButton(QStringLiteral("Gruselomat berechnen"), PaPerson);
     BuBerechnen->setEnabled(false);
@@ -166,6 +176,8 @@ void Taa::CreateFormControls()
     for (GlyphButton *button : {BuPlusR, BuMinusR, BuMinusL, BuPlusL})
         QObject::connect(button, &QToolButton::clicked, this,
                          [this, button] { Guarded([&] { BuPlusLClick(button); }); });
+    BuMinusL->setEnabled(false);
+    BuMinusR->setEnabled(false);
 
     PaDos = new Panel(PaPerson, Colours::Black);
     PaDos->hide();
@@ -178,16 +190,17 @@ void Taa::CreateFormControls()
         PaDos, QStringLiteral("Fertig. Du kannst dir nun auf der nächsten Seite dein Gruselomat ansehen."));
     SetTextColour(LaDosOutro, Colours::Lime);
     LaDosOutro->hide();
-    TimerDos = NewTimer(this, 100, &Taa::TimerDosTimer);
 
     ImDosPfeil1 = new ImageView(PaPerson, Asset("ImDosPfeil"));
     ImDosPfeil1->move(30, 55);
     ImDosPfeil1->SizeToPicture();
     ImDosPfeil1->hide();
-    ImDosPfeil2 = new ImageView(PaPerson);
+    ImDosPfeil2 = new ImageView(PaDos, ImDosPfeil1->Picture());
+    ImDosPfeil2->setGeometry(ImDosPfeil1->geometry());
     ImDosPfeil2->hide();
 
-    Notice = new SpokenNotice(this);
+    // Tab goes from these controls to the tab strip, as it did when they were made before it.
+    QWidget::setTabOrder(ImDosPfeil2, MainTabStrip);
 }
 
 void Taa::SetFormFonts()
@@ -218,8 +231,6 @@ void Taa::StartTitlePage()
     BuildTabStrip(*this);
     MainTabStrip->SelectTab(TitleTab);
     NameTitlePageForScreenReaders(*this);
-    BuMinusL->setEnabled(false);
-    BuMinusR->setEnabled(false);
     InstallWindowShortcuts(*this);
 }
 
@@ -228,6 +239,7 @@ void Taa::FinishPages(const ContentTables &tables)
     // The window is German, so are the dialogs and menus Qt draws for it, whatever the locale.
     // Only these pages lead to them, so Qt's catalogue comes with the pages.
     LoadQtGermanTranslations();
+    CreatePageControls();
     SetFormFonts();
     BuildPages(*this, tables);
     NameControlsForScreenReaders(*this);
@@ -260,9 +272,12 @@ void Taa::SwitchPage()
     PaPerson->setVisible(n == QuestionnaireTab);
     PaTexte->setVisible(n == ResultsTab);
     UpdateStarTimer();
-    PaDos->hide();
-    ImDosPfeil1->hide();
-    ImDosPfeil2->hide();
+    // The console and its arrows are made with the pages.
+    if (PaDos) {
+        PaDos->hide();
+        ImDosPfeil1->hide();
+        ImDosPfeil2->hide();
+    }
     // A reader hears the tab's name first, then which week the page shows.
     if (n == ResultsTab)
         Notice->Say(WeekAnnouncement());

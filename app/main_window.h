@@ -183,6 +183,7 @@ private:
     explicit Taa(quint32 randomSeed);
     // The controls of the form, measuring no text.
     void CreateFormControls();
+    void CreatePageControls();
     // The start in three parts: the window's final place and size; the fonts (which loads
     // them), the tab strip and tab 1; the content of the hidden pages.
     void PlaceWindow();

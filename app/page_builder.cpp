@@ -83,11 +83,6 @@ void PlacePages(Taa &aa)
     aa.PaTexte->setGeometry(page);
     aa.ImSterne->setGeometry(aa.PaCopy->rect());
 
-    aa.ImDosPfeil2->SetPicture(aa.ImDosPfeil1->Picture());
-    aa.ImDosPfeil2->setParent(aa.PaDos);
-    aa.ImDosPfeil2->setGeometry(aa.ImDosPfeil1->geometry());
-    aa.ImDosPfeil2->hide();
-
     // Tab 1 shows the title page alone. Hidden from the first show on, the other two pages
     // show what is built on them later with themselves, also when the window is on screen
     // before they are built.

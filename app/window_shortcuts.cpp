@@ -37,7 +37,8 @@ void Quit(Taa &aa)
 
 void Compute(Taa &aa)
 {
-    if (!aa.BuBerechnen->isVisible())
+    // The button is made with the questionnaire, and shows with it.
+    if (!aa.BuBerechnen || !aa.BuBerechnen->isVisible())
         return;
     if (aa.BuBerechnen->isEnabled())
         aa.BuBerechnen->click();

@@ -547,6 +547,11 @@ void TestMainWindow::hiddenPagesWaitUntilReached()
     QVERIFY(!aa->PagesBuilt());
     QCOMPARE(aa->QuestionButtonCount(), 0);
     QVERIFY(!aa->Sharing);
+    // Nor are the controls of those pages made.
+    QVERIFY(!aa->BuBerechnen && !aa->PaDos && !aa->LaSeiteNr && !aa->ImLiebe);
+    // The compute key has no questionnaire to compute from.
+    QTest::keyClick(aa.get(), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!aa->TimerDos->isActive());
     if (reach == QLatin1String("results")) {
         aa->MainTabStrip->Tabs[ResultsTab].Enabled = true;
         aa->MainTabStrip->SelectTab(ResultsTab);
