@@ -87,6 +87,17 @@ struct InkRuns
         const InkRun &run = *(after - 1);
         return x < run.Left + run.Length ? TitleOfRun(run, x) : 0;
     }
+
+    // Gives back what the appending reserved beyond the runs: kept for as long as the
+    // backdrop shows, that is up to a half again as much.
+    void ShrinkToFit()
+    {
+        Runs.shrink_to_fit();
+        GreyInk.shrink_to_fit();
+        Ink.shrink_to_fit();
+        TitleInk.shrink_to_fit();
+        FirstRunOfRow.shrink_to_fit();
+    }
 };
 
 // The ink runs of `backdrop` (RGB32) over a black sky. `titleLayer` holds the title lines

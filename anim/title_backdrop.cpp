@@ -215,5 +215,6 @@ void TitleBackdrop::Encode(const Patch &credit, const QRect &titleBounds)
         top = end;
     }
     AppendSkyRows(runs, deviceSize.height() - top);
+    runs.ShrinkToFit();
     m_runs = std::move(runs);
 }
