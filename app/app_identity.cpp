@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QWindow>
 
 #include <iterator>
@@ -57,6 +58,22 @@ private:
     }
 };
 
+}
+
+QImage DrawnIcon(int size)
+{
+    const QString name = QStringLiteral(":/icons/%1-%2").arg(QLatin1String(AppId)).arg(size);
+    if (size <= AppRawIconLargest) {
+        const QResource raw(name + QStringLiteral(".rgba"));
+        if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.data()
+            && raw.size() == qint64(size) * size * 4)
+            return QImage(raw.data(), size, size, size * 4, QImage::Format_RGBA8888);
+    }
+    return CompiledInPng(name + QStringLiteral(".png"));
+}
+
+namespace {
+
 // The drawn sizes of the icon, read each time they are asked for and never kept: the window
 // system takes its own copy of every size, and seven kept pictures would be a third of a MiB.
 // It offers the sizes up to `largest`, and still draws any size asked for.
@@ -93,8 +110,7 @@ public:
                 break;
             }
         }
-        QPixmap picture = QPixmap::fromImage(
-            CompiledInPng(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(AppId)).arg(chosen)));
+        QPixmap picture = QPixmap::fromImage(DrawnIcon(chosen));
         if (picture.width() > size.width() || picture.height() > size.height())
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return picture;

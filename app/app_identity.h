@@ -8,7 +8,12 @@
 // window manager shows of a window at `devicePixelRatio`.
 QIcon WindowIcon(qreal devicePixelRatio);
 
+class QImage;
 class QWindow;
+
+// A drawn size of the icon: the raw pixels where they lie in the program for the sizes a
+// window carries, so that the start decodes no PNG; the PNG for the others.
+QImage DrawnIcon(int size);
 
 // Ties the running program to its desktop file; on Wayland the compositor finds the icon
 // through it.

@@ -260,11 +260,24 @@ bool WriteAppIcons(const QDir &dir)
     sizes.insert(sizes.end(), std::begin(AppWebIconSizes), std::end(AppWebIconSizes));
     for (int size : sizes) {
         const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(AppId)).arg(size));
-        if (!PaintIcon(size).convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+        const QImage icon = PaintIcon(size).convertToFormat(QImage::Format_ARGB32);
+        if (!icon.save(path, "PNG")) {
             QTextStream(stderr) << "cannot write " << path << '\n';
             return false;
         }
         out << path << '\n';
+        if (size > AppRawIconLargest)
+            continue;
+        // The same pixels, R G B A byte by byte, row after row.
+        const QImage raw = icon.convertToFormat(QImage::Format_RGBA8888);
+        const QString rawPath = dir.filePath(QStringLiteral("%1-%2.rgba").arg(QLatin1String(AppId)).arg(size));
+        QFile rawFile(rawPath);
+        if (!rawFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || rawFile.write(reinterpret_cast<const char *>(raw.constBits()), raw.sizeInBytes()) != raw.sizeInBytes()) {
+            QTextStream(stderr) << "cannot write " << rawPath << '\n';
+            return false;
+        }
+        out << rawPath << '\n';
     }
     const QString svgPath = dir.filePath(QLatin1String(AppId) + QStringLiteral(".svg"));
     QFile svg(svgPath);

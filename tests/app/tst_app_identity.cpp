@@ -1,4 +1,5 @@
 #include "app/app_identity.h"
+#include "assets/program_pictures.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -13,6 +14,7 @@ class TestAppIdentity : public QObject
 private slots:
     void iconOffersSizesForThePixelRatio_data();
     void iconOffersSizesForThePixelRatio();
+    void rawSizesHoldThePngsPixels();
     void applicationNamesDesktopFileAndIcon();
 };
 
@@ -41,6 +43,17 @@ void TestAppIdentity::iconOffersSizesForThePixelRatio()
         QCOMPARE(icon.pixmap(size).size(), size);
     // A launcher's size is drawn when asked for, though not offered.
     QCOMPARE(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+}
+
+void TestAppIdentity::rawSizesHoldThePngsPixels()
+{
+    for (int size : AppIconSizes) {
+        const QString png = QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(AppId)).arg(size);
+        const QImage drawn = DrawnIcon(size);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        QCOMPARE(drawn.format(), size <= AppRawIconLargest ? QImage::Format_RGBA8888 : QImage::Format_ARGB32);
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), CompiledInPng(png).convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestAppIdentity::applicationNamesDesktopFileAndIcon()
