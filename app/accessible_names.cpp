@@ -59,7 +59,7 @@ void NameControlsForScreenReaders(Taa &aa)
     ReportWidgetInRole(aa.PaPerson, QAccessible::Grouping);
     aa.PaPerson->setAccessibleName(QStringLiteral("Fragebogen"));
     ExposeResultsPage(aa);
-    for (QWidget *page : {static_cast<QWidget *>(aa.PaPerson), static_cast<QWidget *>(aa.PaTexte),
-                          static_cast<QWidget *>(aa.PaDos)})
+    for (QWidget *page :
+         {static_cast<QWidget *>(aa.PaPerson), static_cast<QWidget *>(aa.PaTexte), static_cast<QWidget *>(aa.PaDos)})
         RenewAccessibleObjectsWhenShown(page);
 }

@@ -52,7 +52,8 @@ void TestAppIdentity::rawSizesHoldThePngsPixels()
         const QImage drawn = DrawnIcon(size);
         QCOMPARE(drawn.size(), QSize(size, size));
         QCOMPARE(drawn.format(), size <= AppRawIconLargest ? QImage::Format_RGBA8888 : QImage::Format_ARGB32);
-        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), CompiledInPng(png).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
+                 CompiledInPng(png).convertToFormat(QImage::Format_ARGB32));
     }
 }
 
