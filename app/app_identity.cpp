@@ -67,7 +67,7 @@ QImage DrawnIcon(int size)
         const QResource raw(name + QStringLiteral(".rgba"));
         if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.data()
             && raw.size() == qint64(size) * size * 4)
-            return QImage(raw.data(), size, size, size * 4, QImage::Format_RGBA8888);
+            return QImage(raw.data(), size, size, qsizetype(size) * 4, QImage::Format_RGBA8888);
     }
     return CompiledInPng(name + QStringLiteral(".png"));
 }
