@@ -67,6 +67,19 @@ async function readClipboard(page) {
   });
 }
 
+// The clipboard once the program has replaced what was on it: the copy is written in the
+// program's next turns, later than a fixed pause on a busy machine.
+async function copiedOver(page, before) {
+  const deadline = Date.now() + 10000;
+  let copied;
+  do {
+    copied = await readClipboard(page);
+    if (copied.text !== before) return copied;
+    await pause(100);
+  } while (Date.now() < deadline);
+  return copied;
+}
+
 async function downloaded(folder, name) {
   const deadline = Date.now() + 30000;
   while (Date.now() < deadline) {
@@ -145,7 +158,7 @@ for (const deviceScaleFactor of [1, 2]) {
         await program.page.evaluate(() => navigator.clipboard.writeText('vorher'));
         await press(program.page, 'ArrowRight');
         for (const key of keys) await press(program.page, key);
-        const copied = await readClipboard(program.page);
+        const copied = await copiedOver(program.page, 'vorher');
         assert.equal(copied.items, 1);
         assert.deepEqual([...copied.types].sort(), ['text/html', 'text/plain']);
         assert.equal(copied.text, linux('--week', '2').toString('utf8'));
