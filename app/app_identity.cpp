@@ -2,6 +2,7 @@
 
 #include "assets/program_pictures.h"
 #include "platform/error_guard.h"
+#include "util/compiled_in.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <QWindow>
 
 #include <iterator>
@@ -64,10 +64,10 @@ QImage DrawnIcon(int size)
 {
     const QString name = QStringLiteral(":/icons/%1-%2").arg(QLatin1String(AppId)).arg(size);
     if (size <= AppRawIconLargest) {
-        const QResource raw(name + QStringLiteral(".rgba"));
-        if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.data()
-            && raw.size() == qint64(size) * size * 4)
-            return QImage(raw.data(), size, size, qsizetype(size) * 4, QImage::Format_RGBA8888);
+        const QByteArray raw = CompiledInBytes(name + QStringLiteral(".rgba"));
+        if (raw.size() == qsizetype(size) * size * 4)
+            return QImage(reinterpret_cast<const uchar *>(raw.constData()), size, size, qsizetype(size) * 4,
+                          QImage::Format_RGBA8888);
     }
     return CompiledInPng(name + QStringLiteral(".png"));
 }

@@ -146,9 +146,9 @@ void Taa::CreateFormControls()
 void Taa::CreatePageControls()
 {
     // The controls of the questionnaire and the results and their settings; BuildPages lays
-    // out the pages and sets the bounds of every control on them, so only the first arrow
-    // is placed here. Hidden controls cost as much memory as the shown title page, so they
-    // wait for the pages' first use.
+    // out the pages and sets the bounds of every control on them, so only the console's
+    // arrows are placed here. Made at the start, hidden, they would cost about a MiB before
+    // anyone reaches their pages.
     ImLiebe = NewResultsPicture(PaTexte, "ImLiebe");
     ImGeld = NewResultsPicture(PaTexte, "ImGeld");
     ImBeruf = NewResultsPicture(PaTexte, "ImBeruf");

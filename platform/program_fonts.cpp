@@ -2,13 +2,13 @@
 
 #include "platform/font_engine.h"
 
+#include "util/compiled_in.h"
 #include "util/font_tables.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
-#include <QResource>
 #include <QtEndian>
 
 #include <cmath>
@@ -31,25 +31,15 @@ QString TahomaMetricFontFolder()
 #endif
 }
 
-// A compiled-in font as it lies in the program, without a copy; null for a font file on
-// disk or a compressed resource.
-QByteArray CompiledInFont(const QString &path)
-{
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
-        return {};
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
-}
-
 void AddTahomaMetricFonts()
 {
     const QString folder = TahomaMetricFontFolder();
     const QString regularPath = folder + QStringLiteral("/tahoma.ttf");
     const QString boldPath = folder + QStringLiteral("/tahomabd.ttf");
-    if (const QByteArray regular = CompiledInFont(regularPath);
+    if (const QByteArray regular = CompiledInBytes(regularPath);
         regular.isNull() || QFontDatabase::addApplicationFontFromData(regular) < 0)
         QFontDatabase::addApplicationFont(regularPath);
-    QByteArray bold = CompiledInFont(boldPath);
+    QByteArray bold = CompiledInBytes(boldPath);
     if (bold.isNull()) {
         QFile boldFile(boldPath);
         if (!boldFile.open(QIODevice::ReadOnly))
